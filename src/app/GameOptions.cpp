@@ -1,0 +1,109 @@
+#include "app/GameOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace noodle {
+
+const char* gameUsage() {
+    return "usage: noodle-kitchen [options]\n"
+           "  --headless            no window or sound, fixed 1/60 s step, as fast as the machine goes\n"
+           "  --seconds S           stop after S seconds of game time\n"
+           "  --autoplay            play like a child would, finishing each step as it comes\n"
+           "  --dishes N            with --autoplay: stop after N dishes served\n"
+           "  --seed N              random numbers\n"
+           "  --data-dir DIR        where the preference store lives\n"
+           "  --log FILE            the diagnostic log (default: standard error)\n"
+           "  --screenshot T:FILE   a PNG of the frame at game time T (repeatable)\n"
+           "  --size WxH            window or offscreen size in pixels (default 1280x720)\n"
+           "  --assets DIR          the assets folder\n"
+           "  --trace FILE          engine events, one JSON object per line\n"
+           "  --print-prefs         print the preference store of --data-dir and exit\n"
+           "  --scene NAME          start in this scene instead of the boot scene\n"
+           "  --ads-latency S       seconds a house ad takes to load (default 1)\n"
+           "  --ads-fill F          share of ad loads that succeed, 0 to 1 (default 1)\n";
+}
+
+namespace {
+
+bool toDouble(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size() && out == out;
+}
+
+bool toInt(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+}  // namespace
+
+ParseResult parseGameOptions(const std::vector<std::string>& args) {
+    GameOptions o;
+    auto fail = [](std::string e) { return ParseResult{std::nullopt, std::move(e)}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        double d = 0;
+        long long n = 0;
+        if (a == "--help" || a == "-h") return {std::nullopt, "", true};
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--print-prefs") o.printPrefs = true;
+        else if (a == "--seconds") {
+            if (!value(v) || !toDouble(v, d) || d < 0) return fail("--seconds needs a number of seconds, like --seconds 30");
+            o.seconds = d;
+        } else if (a == "--dishes") {
+            if (!value(v) || !toInt(v, n) || n < 1) return fail("--dishes needs a whole number from 1, like --dishes 2");
+            o.dishes = int(n);
+        } else if (a == "--seed") {
+            if (!value(v) || !toInt(v, n) || n < 0) return fail("--seed needs a whole number, like --seed 7");
+            o.seed = uint64_t(n);
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = v;
+        } else if (a == "--log") {
+            if (!value(v) || v.empty()) return fail("--log needs a file name");
+            o.logFile = v;
+        } else if (a == "--trace") {
+            if (!value(v) || v.empty()) return fail("--trace needs a file name");
+            o.traceFile = v;
+        } else if (a == "--assets") {
+            if (!value(v) || v.empty()) return fail("--assets needs a folder");
+            o.assetsDir = v;
+        } else if (a == "--scene") {
+            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+            o.scene = v;
+        } else if (a == "--screenshot") {
+            const auto colon = value(v) ? v.find(':') : std::string::npos;
+            if (colon == std::string::npos || !toDouble(v.substr(0, colon), d) || d < 0 || colon + 1 == v.size())
+                return fail("--screenshot needs TIME:FILE, like --screenshot 2.5:menu.png");
+            o.screenshots.push_back({d, v.substr(colon + 1)});
+        } else if (a == "--size") {
+            const auto x = value(v) ? v.find('x') : std::string::npos;
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !toInt(v.substr(0, x), w) || !toInt(v.substr(x + 1), h) || w < 64 || h < 64 ||
+                w > 8192 || h > 8192)
+                return fail("--size needs WIDTHxHEIGHT in pixels, like --size 1920x1080");
+            o.size = {float(w), float(h)};
+        } else if (a == "--ads-latency") {
+            if (!value(v) || !toDouble(v, d) || d < 0) return fail("--ads-latency needs seconds, like --ads-latency 0.5");
+            o.adsLatency = d;
+        } else if (a == "--ads-fill") {
+            if (!value(v) || !toDouble(v, d) || d < 0 || d > 1) return fail("--ads-fill needs a share from 0 to 1, like --ads-fill 0.5");
+            o.adsFill = d;
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    if (o.dishes && !o.autoplay) return fail("--dishes goes with --autoplay");
+    return {o, ""};
+}
+
+}  // namespace noodle

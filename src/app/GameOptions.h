@@ -1,0 +1,40 @@
+// GameOptions: the command line of the game binary.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/RunLoop.h"
+#include "platform/core/Vec.h"
+
+namespace noodle {
+
+struct GameOptions {
+    bool headless = false;
+    std::optional<double> seconds;
+    bool autoplay = false;
+    std::optional<int> dishes;
+    uint64_t seed = 1;
+    std::optional<std::string> dataDir;
+    std::string logFile;
+    std::vector<nk::Screenshot> screenshots;
+    nk::Vec2 size{1280, 720};
+    std::optional<std::string> assetsDir;
+    std::string traceFile;
+    bool printPrefs = false;
+    std::optional<std::string> scene;  // designer: start in this scene instead of the boot scene
+    double adsLatency = 1.0;           // seconds a simulated ad takes to load
+    double adsFill = 1.0;              // share of simulated ad loads that succeed
+};
+
+struct ParseResult {
+    std::optional<GameOptions> options;  // empty: bad arguments (error says why) or --help
+    std::string error;
+    bool help = false;
+};
+
+ParseResult parseGameOptions(const std::vector<std::string>& args);
+const char* gameUsage();
+
+}  // namespace noodle

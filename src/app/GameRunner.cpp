@@ -1,0 +1,80 @@
+#include "app/GameRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/GameComponents.h"
+#include "app/autoplay/Autoplay.h"
+#include "platform/backend/Paths.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/scenes/SceneLoader.h"
+
+namespace noodle {
+
+namespace {
+
+std::string assetsDirFor(const GameOptions& o) {
+    if (o.assetsDir) return *o.assetsDir;
+    const std::string beside = nk::executableDir() + "assets";
+    return std::filesystem::is_directory(beside) ? beside : "assets";
+}
+
+std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
+
+int printPrefs(const std::string& dataDir) {
+    nk::PrefStore store(dataDir, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    for (auto& [key, value] : store.values()) std::printf("%s=%d\n", key.c_str(), value);
+    return 0;
+}
+
+}  // namespace
+
+int runGame(const GameOptions& options) {
+    const std::string dataDir = dataDirFor(options);
+    if (!dataDir.empty()) std::filesystem::create_directories(dataDir);
+    if (options.printPrefs) return printPrefs(dataDir);
+
+    registerGameComponents();
+    resetRunState();
+    nk::WorldConfig config{assetsDirFor(options), dataDir, options.seed, options.size};
+    config.adsLatency = options.adsLatency;
+    config.adsFill = options.adsFill;
+    nk::World world(config);
+    if (!world.log().open(options.logFile)) {
+        std::fprintf(stderr, "noodle-kitchen: cannot write the log file %s\n", options.logFile.c_str());
+        return 2;
+    }
+    if (!options.traceFile.empty() && !world.trace().open(options.traceFile)) {
+        std::fprintf(stderr, "noodle-kitchen: cannot write the trace file %s\n", options.traceFile.c_str());
+        return 2;
+    }
+
+    std::unique_ptr<nk::Backend> backend;
+    if (options.headless) backend = std::make_unique<nk::HeadlessBackend>();
+    else backend = nk::makeSdlBackend(world);
+    if (!backend) return 1;
+
+    nk::RunOptions run;
+    run.seconds = options.seconds;
+    run.screenshots = options.screenshots;
+    std::unique_ptr<Autoplay> autoplay;
+    if (options.autoplay) {
+        autoplay = std::make_unique<Autoplay>(options.dishes);
+        run.driver = [&](nk::World& w, nk::Input& in) { autoplay->drive(w, in); };
+        run.done = [&](nk::World&) { return autoplay->finished(); };
+    }
+    try {
+        if (options.scene) world.loadSceneNow(*options.scene);
+        else world.loadSceneNow(world.scenes().buildOrder().at(0));
+        return nk::runLoop(world, *backend, std::move(run));
+    } catch (const nk::SceneError& e) {
+        std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
+        return 2;
+    }
+}
+
+}  // namespace noodle

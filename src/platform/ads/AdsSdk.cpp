@@ -1,0 +1,7 @@
+#include "platform/ads/AdsSdk.h"
+
+namespace nk {
+
+void AdsSdk::update() {}
+
+}  // namespace nk

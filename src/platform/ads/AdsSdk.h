@@ -1,0 +1,18 @@
+// AdsSdk: the ad SDKs, simulated in-process.
+#pragma once
+
+namespace nk {
+
+class World;
+
+class AdsSdk {
+public:
+    explicit AdsSdk(World& world) : world_(world) {}
+    // Called by the World once a frame.
+    void update();
+
+private:
+    World& world_;
+};
+
+}  // namespace nk

@@ -1,0 +1,7 @@
+#include "platform/audio/AudioSystem.h"
+
+namespace nk {
+
+void AudioSystem::update() {}
+
+}  // namespace nk

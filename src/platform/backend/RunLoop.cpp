@@ -1,0 +1,33 @@
+#include "platform/backend/RunLoop.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace nk {
+
+int runLoop(World& world, Backend& backend, RunOptions options) {
+    std::sort(options.screenshots.begin(), options.screenshots.end(),
+              [](const Screenshot& a, const Screenshot& b) { return a.time < b.time; });
+    size_t nextShot = 0;
+    int status = 0;
+    while (!world.quitRequested()) {
+        Input input;
+        if (!backend.poll(world, input)) break;
+        if (options.driver) options.driver(world, input);
+        world.setInput(std::move(input));
+        world.step(backend.frameStep());
+        backend.present(world);
+        while (nextShot < options.screenshots.size() && world.time().time + 1e-6 >= options.screenshots[nextShot].time) {
+            if (!backend.screenshot(world, options.screenshots[nextShot].path)) status = 1;
+            ++nextShot;
+        }
+        if (options.seconds && world.time().time + 1e-6 >= *options.seconds) break;
+        if (options.done && options.done(world)) break;
+    }
+    world.prefs().save();  // quitting writes the store
+    return status;
+}
+
+}  // namespace nk

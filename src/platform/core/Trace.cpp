@@ -1,0 +1,26 @@
+#include "platform/core/Trace.h"
+
+#include <cmath>
+
+namespace nk {
+
+Trace::~Trace() {
+    if (file_) std::fclose(file_);
+}
+
+bool Trace::open(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "w");
+    return file_ != nullptr;
+}
+
+void Trace::event(double t, const std::string& name, nlohmann::json fields) {
+    if (!file_) return;
+    fields["t"] = std::round(t * 1000.0) / 1000.0;
+    fields["event"] = name;
+    const std::string line = fields.dump();
+    std::fputs(line.c_str(), file_);
+    std::fputc('\n', file_);
+    std::fflush(file_);
+}
+
+}  // namespace nk

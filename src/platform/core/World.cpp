@@ -1,0 +1,304 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+
+#include "platform/ads/AdsSdk.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/message/ComponentRegistry.h"
+#include "platform/motion/MotionEngine.h"
+#include "platform/physics/Physics.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/AssetRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/scenes/SceneLoader.h"
+#include "platform/tween/TweenEngine.h"
+
+namespace nk {
+
+World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
+    log_.onLine([this](const std::string& line) { traceEvent("log", {{"line", line}}); });
+    prefs_ = std::make_unique<PrefStore>(config_.dataDir, [this](const std::string& line) { log(line); });
+    prefs_->onSaved([this] { traceEvent("prefs_saved"); });
+    sprites_ = std::make_unique<SpriteRegistry>(config_.assetsDir);
+    clips_ = std::make_unique<ClipRegistry>(config_.assetsDir);
+    audio_ = std::make_unique<AudioSystem>(*this);
+    tweens_ = std::make_unique<TweenEngine>(*this);
+    motion_ = std::make_unique<MotionEngine>(*this);
+    physics_ = std::make_unique<Physics>(*this);
+    pointerEvents_ = std::make_unique<PointerEvents>(*this);
+    scenes_ = std::make_unique<SceneLoader>(*this);
+    ads_ = std::make_unique<AdsSdk>(*this);
+}
+
+World::~World() {
+    // Tear down the scene first, so components see their services while they go.
+    for (auto& o : objects_)
+        if (!o->parent()) markDestroyed(*o);
+    flushDestroyed();
+}
+
+void World::traceEvent(const std::string& name, nlohmann::json fields) { trace_.event(time_.time, name, std::move(fields)); }
+
+// ---- the frame ---------------------------------------------------------------------------------
+
+void World::step(float realStep) {
+    time_.advance(realStep);                       // 1
+    // 2: the backend set this frame's input snapshot before calling step.
+    auto posted = std::exchange(posted_, {});      // 3
+    for (auto& work : posted) work();
+    runStarts();                                   // 4
+    pointerEvents_->dispatch();                    // 5
+    runUpdates();                                  // 6
+    sequences_.resume();                           // 7
+    tweens_->step();                               // 8
+    motion_->step();
+    physics_->deliverTriggerEnters();              // 9
+    audio_->update();
+    flushDestroyed();                              // 10
+    flushSceneLoad();                              // 11
+}
+
+void World::runStarts() {
+    auto starting = std::exchange(pendingStart_, {});
+    for (Component* c : starting) {
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            pendingStart_.push_back(c);  // starts when it is first enabled
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::runUpdates() {
+    const size_t count = components_.size();  // components added now update from the next frame
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+// ---- objects and components --------------------------------------------------------------------
+
+Object* World::createObject(const std::string& name, Object* parent) {
+    objects_.push_back(std::make_unique<Object>(*this, name));
+    Object* o = objects_.back().get();
+    o->creationIndex_ = nextCreationIndex_++;
+    if (parent) o->setParent(parent, false);
+    return o;
+}
+
+void World::attach(Object& object, Component& component) {
+    component.object_ = &object;
+    component.typeInfo_ = ComponentRegistry::instance().find(typeid(component));
+    component.creationIndex_ = nextCreationIndex_++;
+    components_.push_back(&component);
+    pendingStart_.push_back(&component);
+    if (object.activeInHierarchy()) awakeAndEnable(component);
+}
+
+void World::awakeAndEnable(Component& c) {
+    if (c.destroyed_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && c.object_->activeInHierarchy()) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void World::enableTree(Object& object) {
+    if (!object.activeSelf()) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) awakeAndEnable(*object.components_[i]);
+    for (Object* child : std::vector<Object*>(object.children_)) enableTree(*child);
+}
+
+void World::disableTree(Object& object) {
+    for (auto& c : object.components_)
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+    for (Object* child : std::vector<Object*>(object.children_)) disableTree(*child);
+}
+
+Object* World::instantiate(const Object& original, Object* parent) {
+    Object* copy = createObject(original.name(), nullptr);
+    copy->active_ = original.active_;
+    copyInto(original, *copy);
+    copy->setParent(parent, false);
+    // Lifecycle once the whole copy exists, as for a loaded scene.
+    if (copy->activeInHierarchy()) enableTree(*copy);
+    return copy;
+}
+
+void World::copyInto(const Object& original, Object& copy) {
+    copy.tag_ = original.tag_;
+    copy.localPosition_ = original.localPosition_;
+    copy.localEuler_ = original.localEuler_;
+    copy.localScale_ = original.localScale_;
+    for (auto& c : original.components_) {
+        if (c->destroyed_ || !c->typeInfo_ || !c->typeInfo_->clone) continue;
+        auto clone = c->typeInfo_->clone(*c);
+        Component* raw = clone.get();
+        copy.components_.push_back(std::move(clone));
+        raw->object_ = &copy;
+        raw->typeInfo_ = c->typeInfo_;
+        raw->creationIndex_ = nextCreationIndex_++;
+        components_.push_back(raw);
+        pendingStart_.push_back(raw);
+    }
+    for (Object* child : original.children_) {
+        Object* childCopy = createObject(child->name(), nullptr);
+        childCopy->active_ = child->active_;
+        childCopy->parent_ = &copy;
+        copy.children_.push_back(childCopy);
+        copyInto(*child, *childCopy);
+    }
+}
+
+Object* World::find(const std::string& name) const {
+    for (auto& o : objects_)
+        if (!o->destroyed_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+Camera* World::mainCamera() const {
+    for (Component* c : components_)
+        if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->isActiveAndEnabled()) return cam;
+    return nullptr;
+}
+
+void World::destroy(Object* object) {
+    if (!object || object->destroyed_) return;
+    markDestroyed(*object);
+}
+
+void World::markDestroyed(Object& object) {
+    object.destroyed_ = true;
+    for (auto& c : object.components_) c->destroyed_ = true;
+    for (Object* child : object.children_)
+        if (!child->destroyed_) markDestroyed(*child);
+    destroyPending_ = true;
+}
+
+void World::destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    component->destroyed_ = true;
+    destroyPending_ = true;
+}
+
+void World::dontDestroyOnLoad(Object* object) {
+    // Only a root survives on its own; the whole tree goes with it.
+    while (object->parent()) object = object->parent();
+    object->survivesLoads_ = true;
+}
+
+void World::flushDestroyed() {
+    while (destroyPending_) {  // OnDestroy may destroy more
+        destroyPending_ = false;
+        // Components first: OnDisable, OnDestroy, sequences end, refs read empty.
+        std::vector<Component*> going;
+        for (Component* c : components_)
+            if (c->destroyed_ && c->lifeline_->alive) going.push_back(c);
+        for (Component* c : going) {
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            sequences_.stopAll(c);
+            c->lifeline_->alive = false;
+        }
+        std::erase_if(components_, [](Component* c) { return !c->lifeline_->alive; });
+        std::erase_if(pendingStart_, [](Component* c) { return !c->lifeline_->alive; });
+        for (auto& o : objects_)
+            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->lifeline_->alive; });
+        // Then objects: children leave their parents, then the objects themselves go.
+        for (auto& o : objects_)
+            if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) o->parent_->removeChild(o.get());
+        std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
+    }
+}
+
+// ---- scenes ------------------------------------------------------------------------------------
+
+void World::loadScene(const std::string& name) {
+    if (!scenes_->has(name)) {
+        log("LoadScene: no scene named '" + name + "' in the build; staying in '" + sceneName_ + "'");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void World::loadScene(int buildIndex) {
+    const auto& order = scenes_->buildOrder();
+    if (buildIndex < 0 || size_t(buildIndex) >= order.size()) {
+        log("LoadScene: no scene at build index " + std::to_string(buildIndex) + "; staying in '" + sceneName_ + "'");
+        return;
+    }
+    pendingScene_ = order[size_t(buildIndex)];
+}
+
+void World::flushSceneLoad() {
+    if (!pendingScene_) return;
+    const std::string name = *std::exchange(pendingScene_, std::nullopt);
+    loadSceneNow(name);
+}
+
+void World::loadSceneNow(const std::string& name) {
+    for (auto& o : objects_)
+        if (!o->parent() && !o->survivesLoads_) markDestroyed(*o);
+    flushDestroyed();
+    sceneName_ = name;
+    scenes_->build(name);
+    traceEvent("scene_loaded", {{"scene", name}});
+}
+
+// ---- by-name calls -----------------------------------------------------------------------------
+
+bool World::callMethod(Component& component, const std::string& method, std::optional<int> arg) {
+    if (component.destroyed_ || !component.typeInfo_) return false;
+    const MethodInfo* m = component.typeInfo_->method(method);
+    if (!m) return false;
+    if (m->takesInt && !arg) {
+        log("SendMessage: " + component.typeInfo_->name + "." + method + " on object '" + component.object().name() +
+            "' needs a whole number and was called without one");
+        return true;
+    }
+    m->call(component, arg.value_or(0));
+    return true;
+}
+
+namespace {
+bool send(World& world, Object* target, const std::string& method, std::optional<int> arg) {
+    if (!target || target->destroyed()) {
+        world.log("SendMessage: no object to receive '" + method + "'");
+        return false;
+    }
+    bool received = false;
+    // Copy: a handler may add components to the object.
+    std::vector<Component*> receivers;
+    for (auto& c : target->components()) receivers.push_back(c.get());
+    for (Component* c : receivers) received |= world.callMethod(*c, method, arg);
+    if (!received) world.log("SendMessage: no method '" + method + "' on object '" + target->name() + "'");
+    return received;
+}
+}  // namespace
+
+bool World::sendMessage(Object* target, const std::string& method) { return send(*this, target, method, std::nullopt); }
+
+bool World::sendMessage(Object* target, const std::string& method, int arg) { return send(*this, target, method, arg); }
+
+void World::setPaused(bool paused) {
+    if (paused == time_.paused) return;
+    time_.paused = paused;
+    if (paused) prefs_->save();
+    traceEvent(paused ? "app_paused" : "app_resumed");
+}
+
+}  // namespace nk

@@ -1,0 +1,174 @@
+// World: one running game. It owns the objects of the loaded scene (and those that survive loads),
+// the clocks, the random source, the log and trace, and the engine services, and it steps one frame
+// in a fixed order:
+//
+//   1 clocks  2 input snapshot  3 queued main-loop work (ad events)  4 Start of new components
+//   5 pointer events on colliders  6 Update  7 sequences  8 tweens and their completions
+//   9 trigger enters  10 deferred destruction  11 requested scene load
+//
+// Rendering is the backend's, after step(). A headless backend steps with a fixed 1/60 s.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+#include "platform/input/Input.h"
+#include "platform/sequence/SequenceScheduler.h"
+
+namespace nk {
+
+class AudioSystem;
+class Camera;
+class ClipRegistry;
+class MotionEngine;
+class Physics;
+class PointerEvents;
+class PrefStore;
+class SceneLoader;
+class SpriteRegistry;
+class TweenEngine;
+class AdsSdk;
+
+struct WorldConfig {
+    std::string assetsDir = "assets";
+    std::string dataDir;      // where the preference store lives; empty: keep it in memory only
+    uint64_t seed = 1;
+    Vec2 screenSize{1280, 720};
+    double adsLatency = 1.0;  // seconds a simulated ad takes to load
+    double adsFill = 1.0;     // share of simulated ad loads that succeed
+};
+
+class World {
+public:
+    explicit World(WorldConfig config);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // One frame of `realStep` seconds of real time (scaled by the time scale for game time).
+    void step(float realStep);
+    // Replaces this frame's input snapshot (the backend calls it before step).
+    void setInput(Input input) { input_ = std::move(input); }
+
+    // Objects.
+    Object* createObject(const std::string& name, Object* parent = nullptr);
+    // A copy of the template with its components and children, under `parent` (null: the root).
+    Object* instantiate(const Object& original, Object* parent = nullptr);
+    // First object of this name, active or not, that is not being destroyed.
+    Object* find(const std::string& name) const;
+    template <class T>
+    T* findComponent() const {
+        for (auto* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
+    // Marks for destruction at the end of the frame; twice, or a parent then its child, is harmless.
+    void destroy(Object* object);
+    void destroy(Component* component);
+    void dontDestroyOnLoad(Object* object);
+
+    // Scenes. Loads happen at the end of the frame; a name outside the build order is logged and the
+    // current scene stays.
+    void loadScene(const std::string& name);
+    void loadScene(int buildIndex);
+    const std::string& sceneName() const { return sceneName_; }
+    // Loads a scene now (start-up and tests); throws SceneError on bad scene data.
+    void loadSceneNow(const std::string& name);
+
+    // By-name calls: every component of the object that has the method receives it. Returns false
+    // (and logs one line) when none does.
+    bool sendMessage(Object* target, const std::string& method);
+    bool sendMessage(Object* target, const std::string& method, int arg);
+    // Calls the method on this one component; false when its type has no such method.
+    bool callMethod(Component& component, const std::string& method, std::optional<int> arg);
+
+    // Work to run on the main loop at the start of the next frame (events from the ads SDK).
+    void post(std::function<void()> work) { posted_.push_back(std::move(work)); }
+
+    // Services.
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    void log(const std::string& line) { log_.write(line); }
+    Trace& trace() { return trace_; }
+    void traceEvent(const std::string& name, nlohmann::json fields = nlohmann::json::object());
+    const Input& input() const { return input_; }
+    Input& input() { return input_; }
+    SequenceScheduler& sequences() { return sequences_; }
+    TweenEngine& tweens() { return *tweens_; }
+    MotionEngine& motion() { return *motion_; }
+    Physics& physics() { return *physics_; }
+    AudioSystem& audio() { return *audio_; }
+    SpriteRegistry& sprites() { return *sprites_; }
+    ClipRegistry& clips() { return *clips_; }
+    PrefStore& prefs() { return *prefs_; }
+    SceneLoader& scenes() { return *scenes_; }
+    AdsSdk& ads() { return *ads_; }
+    const WorldConfig& config() const { return config_; }
+
+    Vec2 screenSize() const { return config_.screenSize; }
+    void setScreenSize(Vec2 size) { config_.screenSize = size; }
+    // The first enabled camera, the one the game looks through.
+    Camera* mainCamera() const;
+    // Quitting: the backend ends the run loop after this frame.
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Background/foreground: clocks and sound stand still, and the store is saved on the way out.
+    void setPaused(bool paused);
+    // Components in creation order (renderers and tests walk them).
+    const std::vector<Component*>& components() const { return components_; }
+
+private:
+    friend class Object;
+    friend class SceneLoader;
+    void attach(Object& object, Component& component);
+    void awakeAndEnable(Component& component);
+    void disableTree(Object& object);
+    void enableTree(Object& object);
+    void runStarts();
+    void runUpdates();
+    void flushDestroyed();
+    void flushSceneLoad();
+    void markDestroyed(Object& object);
+    void destroyNow(Object& object);
+    void copyInto(const Object& original, Object& copy);
+
+    WorldConfig config_;
+    Time time_;
+    Random random_;
+    Log log_;
+    Trace trace_;
+    Input input_;
+    SequenceScheduler sequences_{time_};
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<std::function<void()>> posted_;
+    bool destroyPending_ = false;
+    uint64_t nextCreationIndex_ = 1;
+    std::string sceneName_;
+    std::optional<std::string> pendingScene_;
+    bool quitRequested_ = false;
+
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<SpriteRegistry> sprites_;
+    std::unique_ptr<ClipRegistry> clips_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<TweenEngine> tweens_;
+    std::unique_ptr<MotionEngine> motion_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<PointerEvents> pointerEvents_;
+    std::unique_ptr<SceneLoader> scenes_;
+    std::unique_ptr<AdsSdk> ads_;
+};
+
+}  // namespace nk

@@ -1,0 +1,39 @@
+// Input: the pointer and the touches of this frame, as a snapshot taken once at the start of the
+// frame. The mouse (or the first finger where the platform gives no mouse) is the primary pointer.
+// Positions are screen pixels, origin at the top left.
+#pragma once
+#include <vector>
+
+#include "platform/core/Vec.h"
+
+namespace nk {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+};
+
+struct PointerState {
+    Vec2 position;
+    bool down = false;  // went down this frame
+    bool held = false;  // is down now
+    bool up = false;    // was released this frame
+};
+
+struct Input {
+    PointerState pointer;
+    std::vector<Touch> touches;
+    bool multiTouchEnabled = true;
+    bool cursorVisible = true;
+
+    const Touch* touch(int fingerId) const {
+        for (auto& t : touches)
+            if (t.fingerId == fingerId) return &t;
+        return nullptr;
+    }
+};
+
+}  // namespace nk

@@ -1,0 +1,7 @@
+#include "platform/input/PointerEvents.h"
+
+namespace nk {
+
+void PointerEvents::dispatch() {}
+
+}  // namespace nk

@@ -1,0 +1,48 @@
+// Describe<T>: what a component type's `describe` function receives. Member pointers are template
+// arguments, so a field of the wrong C++ type or a method of the wrong shape fails to compile.
+//
+//     void MixingScene::describe(Describe<MixingScene>& d) {
+//         d.field("Items", &MixingScene::Items);
+//         d.method("next", &MixingScene::next);               // void()
+//         d.method("OnClickSettings", &MainMenu::OnClickSettings);  // Sequence(int): a call starts it
+//     }
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/message/FieldCodec.h"
+#include "platform/message/TypeInfo.h"
+#include "platform/sequence/Sequence.h"
+
+namespace nk {
+
+template <class T>
+class Describe {
+public:
+    explicit Describe(TypeInfo& info) : info_(info) {}
+
+    template <class F>
+    void field(std::string name, F T::*member) {
+        info_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+                                    FieldCodec<F>::read(j, ctx, static_cast<T&>(c).*member);
+                                }});
+    }
+
+    void method(std::string name, void (T::*fn)()) {
+        info_.methods.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+    }
+    void method(std::string name, void (T::*fn)(int)) {
+        info_.methods.push_back({std::move(name), true, [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }});
+    }
+    void method(std::string name, Sequence (T::*fn)()) {
+        info_.methods.push_back(
+            {std::move(name), false, [fn](Component& c, int) { c.StartSequence((static_cast<T&>(c).*fn)()); }});
+    }
+    void method(std::string name, Sequence (T::*fn)(int)) {
+        info_.methods.push_back(
+            {std::move(name), true, [fn](Component& c, int arg) { c.StartSequence((static_cast<T&>(c).*fn)(arg)); }});
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+}  // namespace nk

@@ -1,0 +1,145 @@
+// FieldCodec<T>: how a scene file's JSON value becomes a field of type T. Each reader checks the
+// value's type and fails through the context, which names the file, object and field.
+#pragma once
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vec.h"
+#include "platform/message/FieldContext.h"
+#include "platform/render/Sprite.h"
+
+namespace nk {
+
+// Names of an enumeration's values, for scene files: specialise with a `names` array in value order.
+template <class E>
+struct EnumNames;
+
+std::string jsonTypeName(const nlohmann::json& j);
+
+template <class T, class = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<int> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, int& out) {
+        if (!j.is_number_integer()) ctx.fail("expected a whole number, got " + jsonTypeName(j));
+        out = j.get<int>();
+    }
+};
+
+template <>
+struct FieldCodec<float> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, float& out) {
+        if (!j.is_number()) ctx.fail("expected a number, got " + jsonTypeName(j));
+        out = j.get<float>();
+    }
+};
+
+template <>
+struct FieldCodec<bool> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, bool& out) {
+        if (!j.is_boolean()) ctx.fail("expected true or false, got " + jsonTypeName(j));
+        out = j.get<bool>();
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, std::string& out) {
+        if (!j.is_string()) ctx.fail("expected a text, got " + jsonTypeName(j));
+        out = j.get<std::string>();
+    }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, Vec2& out);
+};
+
+template <>
+struct FieldCodec<Vec3> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, Vec3& out);
+};
+
+// [r, g, b] or [r, g, b, a] from 0 to 1, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct FieldCodec<Color> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, Color& out);
+};
+
+template <>
+struct FieldCodec<Sprite> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, Sprite& out) {
+        if (j.is_null()) { out = {}; return; }
+        if (!j.is_string()) ctx.fail("expected a sprite name, got " + jsonTypeName(j));
+        out.id = ctx.spriteId(j.get<std::string>());
+    }
+};
+
+template <>
+struct FieldCodec<AudioClip> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, AudioClip& out) {
+        if (j.is_null()) { out = {}; return; }
+        if (!j.is_string()) ctx.fail("expected a sound name, got " + jsonTypeName(j));
+        out.id = ctx.clipId(j.get<std::string>());
+    }
+};
+
+// A scene object by name; null for none.
+template <>
+struct FieldCodec<Ref<Object>> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, Ref<Object>& out) {
+        if (j.is_null()) { out = {}; return; }
+        if (!j.is_string()) ctx.fail("expected an object name, got " + jsonTypeName(j));
+        Object* o = ctx.findObject(j.get<std::string>());
+        if (!o) ctx.fail("no object named '" + j.get<std::string>() + "' in this scene");
+        out = o;
+    }
+};
+
+// A component by the name of the object that carries it; null for none.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, Ref<T>& out) {
+        Ref<Object> object;
+        FieldCodec<Ref<Object>>::read(j, ctx, object);
+        if (!object) { out = {}; return; }
+        T* c = object->getComponent<T>();
+        if (!c) ctx.fail("object '" + object->name() + "' has no component of the kind this field needs");
+        out = c;
+    }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, E& out) {
+        const auto& names = EnumNames<E>::names;
+        if (j.is_number_integer()) {
+            int v = j.get<int>();
+            if (v < 0 || v >= int(std::size(names))) ctx.fail("value " + std::to_string(v) + " is out of range");
+            out = E(v);
+            return;
+        }
+        if (!j.is_string()) ctx.fail("expected a name or a number, got " + jsonTypeName(j));
+        for (size_t i = 0; i < std::size(names); ++i)
+            if (j.get<std::string>() == names[i]) { out = E(i); return; }
+        ctx.fail("unknown value '" + j.get<std::string>() + "'");
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void read(const nlohmann::json& j, FieldContext& ctx, std::vector<T>& out) {
+        if (!j.is_array()) ctx.fail("expected a list, got " + jsonTypeName(j));
+        out.assign(j.size(), T{});
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(j[i], ctx, out[i]);
+    }
+};
+
+}  // namespace nk

@@ -1,0 +1,50 @@
+// TypeInfo: the method and field table of one component type. One `describe` function per type
+// fills it; the scene loader reads fields through it and SendMessage calls methods through it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace nk {
+
+class Component;
+class FieldContext;
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
+};
+
+struct MethodInfo {
+    std::string name;
+    bool takesInt = false;
+    // The argument is set when the caller passed an integer.
+    std::function<void(Component&, int)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<std::unique_ptr<Component>(const Component&)> clone;  // null: not copyable
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* field(const std::string& n) const {
+        for (auto& f : fields)
+            if (f.name == n) return &f;
+        return nullptr;
+    }
+    const MethodInfo* method(const std::string& n) const {
+        for (auto& m : methods)
+            if (m.name == n) return &m;
+        return nullptr;
+    }
+};
+
+}  // namespace nk

@@ -1,0 +1,7 @@
+#include "platform/motion/MotionEngine.h"
+
+namespace nk {
+
+void MotionEngine::step() {}
+
+}  // namespace nk

@@ -1,0 +1,7 @@
+#include "platform/physics/Physics.h"
+
+namespace nk {
+
+void Physics::deliverTriggerEnters() {}
+
+}  // namespace nk

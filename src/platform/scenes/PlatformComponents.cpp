@@ -1,0 +1,13 @@
+#include "platform/scenes/PlatformComponents.h"
+
+#include "platform/message/ComponentRegistry.h"
+
+namespace nk {
+
+void registerPlatformComponents(ComponentRegistry& registry) {
+    registerRenderComponents(registry);
+    registerPhysicsComponents(registry);
+    registerAudioComponents(registry);
+}
+
+}  // namespace nk

@@ -1,0 +1,15 @@
+// The engine's own component types, registered under the names scene files use.
+#pragma once
+
+namespace nk {
+
+class ComponentRegistry;
+
+void registerPlatformComponents(ComponentRegistry& registry);
+
+// Each engine module registers its own types.
+void registerRenderComponents(ComponentRegistry& registry);
+void registerPhysicsComponents(ComponentRegistry& registry);
+void registerAudioComponents(ComponentRegistry& registry);
+
+}  // namespace nk

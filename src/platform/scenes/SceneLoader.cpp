@@ -1,0 +1,254 @@
+#include "platform/scenes/SceneLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/core/World.h"
+#include "platform/message/ComponentRegistry.h"
+#include "platform/message/FieldCodec.h"
+#include "platform/render/AssetRegistry.h"
+
+namespace nk {
+
+namespace {
+
+using nlohmann::json;
+
+json readJson(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw SceneError(path + ": cannot open the file");
+    try {
+        return json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw SceneError(path + ": not valid JSON: " + e.what());
+    }
+}
+
+// Knows where in the file it is, so every error says file, object, component and field.
+class LoadContext : public FieldContext {
+public:
+    LoadContext(World& world, std::string file, const std::map<std::string, Object*>& byName)
+        : world_(world), file_(std::move(file)), byName_(byName) {}
+
+    std::string object, component, field;
+
+    Object* findObject(const std::string& name) override {
+        auto it = byName_.find(name);
+        if (it != byName_.end()) return it->second;
+        return world_.find(name);  // objects that survived an earlier load
+    }
+    int spriteId(const std::string& name) override {
+        const int id = world_.sprites().idOf(name);
+        if (id < 0) fail("no sprite '" + name + "' (looked for " + world_.sprites().folder() + "/" + name + ".svg)");
+        return id;
+    }
+    int clipId(const std::string& name) override {
+        const int id = world_.clips().idOf(name);
+        if (id < 0) fail("no sound '" + name + "' (looked for " + world_.clips().folder() + "/" + name + ".ogg or .wav)");
+        return id;
+    }
+    [[noreturn]] void fail(const std::string& problem) override {
+        std::string where = file_;
+        if (!object.empty()) where += ": object '" + object + "'";
+        if (!component.empty()) where += ", component '" + component + "'";
+        if (!field.empty()) where += ", field '" + field + "'";
+        throw SceneError(where + ": " + problem);
+    }
+
+private:
+    World& world_;
+    std::string file_;
+    const std::map<std::string, Object*>& byName_;
+};
+
+Vec3 readVec3(const json& j, LoadContext& ctx, Vec3 fallback, bool numberMeansAll) {
+    if (j.is_number()) {
+        const float v = j.get<float>();
+        return numberMeansAll ? Vec3{v, v, v} : Vec3{fallback.x, fallback.y, v};
+    }
+    Vec3 v = fallback;
+    if (j.is_array() && j.size() == 2) {
+        Vec2 xy;
+        FieldCodec<Vec2>::read(j, ctx, xy);
+        return {xy.x, xy.y, fallback.z};
+    }
+    FieldCodec<Vec3>::read(j, ctx, v);
+    return v;
+}
+
+std::string joinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+}  // namespace
+
+std::string SceneLoader::scenePath(const std::string& name) const {
+    return world_.config().assetsDir + "/scenes/" + name + ".json";
+}
+
+const std::vector<std::string>& SceneLoader::buildOrder() {
+    if (orderRead_) return order_;
+    const std::string path = world_.config().assetsDir + "/scenes/build.json";
+    const json j = readJson(path);
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
+        throw SceneError(path + ": expected { \"scenes\": [ ... ] }");
+    for (auto& s : j["scenes"]) {
+        if (!s.is_string()) throw SceneError(path + ": every entry of \"scenes\" must be a scene name");
+        order_.push_back(s.get<std::string>());
+    }
+    orderRead_ = true;
+    return order_;
+}
+
+bool SceneLoader::has(const std::string& name) {
+    const auto& order = buildOrder();
+    return std::find(order.begin(), order.end(), name) != order.end();
+}
+
+void SceneLoader::build(const std::string& name) {
+    const std::string path = scenePath(name);
+    build(readJson(path), path);
+}
+
+void SceneLoader::build(const json& scene, const std::string& file) {
+    std::map<std::string, Object*> byName;
+    LoadContext ctx(world_, file, byName);
+    std::vector<Object*> created;
+    std::vector<std::pair<Component*, const json*>> componentsToFill;
+    std::vector<bool> activeFlags;
+    static const std::set<std::string> objectKeys{"name", "tag", "parent", "position", "rotation",
+                                                  "scale", "active", "components"};
+    try {
+        if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+            ctx.fail("expected { \"objects\": [ ... ] }");
+        const json& objects = scene["objects"];
+
+        // 1: every object, so that references may point forwards.
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const json& o = objects[i];
+            ctx.object = "#" + std::to_string(i);
+            if (!o.is_object() || !o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
+                ctx.fail("every object needs a \"name\"");
+            const std::string name = o["name"].get<std::string>();
+            ctx.object = name;
+            if (byName.count(name)) ctx.fail("the name is used twice in this scene");
+            for (auto& [key, value] : o.items())
+                if (!objectKeys.count(key)) {
+                    ctx.field = key;
+                    ctx.fail("unknown key (an object has: name, tag, parent, position, rotation, scale, active, components)");
+                }
+            Object* obj = world_.createObject(name);
+            created.push_back(obj);
+            byName[name] = obj;
+            obj->active_ = false;  // no lifecycle until the whole scene is built
+        }
+
+        // 2: tree, transform, components.
+        for (size_t i = 0; i < objects.size(); ++i) {
+            const json& o = objects[i];
+            Object* obj = created[i];
+            ctx.object = obj->name();
+            ctx.component.clear();
+            auto fieldOf = [&](const char* key) -> const json* {
+                ctx.field = key;
+                return o.contains(key) ? &o[key] : nullptr;
+            };
+            if (auto* j = fieldOf("tag")) {
+                std::string tag;
+                FieldCodec<std::string>::read(*j, ctx, tag);
+                obj->setTag(tag);
+            }
+            if (auto* j = fieldOf("parent"); j && !j->is_null()) {
+                std::string parent;
+                FieldCodec<std::string>::read(*j, ctx, parent);
+                if (!byName.count(parent)) ctx.fail("no object named '" + parent + "' in this scene");
+                obj->parent_ = byName[parent];
+                obj->parent_->children_.push_back(obj);
+            }
+            if (auto* j = fieldOf("position")) obj->localPosition_ = readVec3(*j, ctx, {}, false);
+            if (auto* j = fieldOf("rotation")) obj->localEuler_ = readVec3(*j, ctx, {}, false);
+            if (auto* j = fieldOf("scale")) obj->localScale_ = readVec3(*j, ctx, {1, 1, 1}, true);
+            bool active = true;
+            if (auto* j = fieldOf("active")) FieldCodec<bool>::read(*j, ctx, active);
+            activeFlags.push_back(active);
+            ctx.field.clear();
+            const json* comps = fieldOf("components");
+            ctx.field.clear();
+            if (!comps) continue;
+            if (!comps->is_array()) {
+                ctx.field = "components";
+                ctx.fail("expected a list of components");
+            }
+            for (auto& c : *comps) {
+                if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                    ctx.fail("every component needs a \"type\"");
+                const std::string type = c["type"].get<std::string>();
+                ctx.component = type;
+                const TypeInfo* info = ComponentRegistry::instance().find(type);
+                if (!info) ctx.fail("unknown component type");
+                auto component = info->create();
+                Component* raw = component.get();
+                obj->components_.push_back(std::move(component));
+                raw->object_ = obj;
+                raw->typeInfo_ = info;
+                componentsToFill.push_back({raw, &c});
+            }
+            ctx.component.clear();
+        }
+        for (Object* obj : created) {  // a parent named later than its child
+            for (Object* p = obj->parent_; p; p = p->parent_)
+                if (p == obj) {
+                    ctx.object = obj->name();
+                    ctx.field = "parent";
+                    ctx.fail("the parents make a loop");
+                }
+        }
+
+        // 3: fields, now that every object and component exists.
+        for (auto& [component, j] : componentsToFill) {
+            ctx.object = component->object().name();
+            ctx.component = component->typeInfo()->name;
+            for (auto& [key, value] : j->items()) {
+                if (key == "type") continue;
+                ctx.field = key;
+                if (key == "enabled") {
+                    FieldCodec<bool>::read(value, ctx, component->enabled_);
+                    continue;
+                }
+                const FieldInfo* f = component->typeInfo()->field(key);
+                if (!f) {
+                    std::vector<std::string> names;
+                    for (auto& known : component->typeInfo()->fields) names.push_back(known.name);
+                    ctx.fail("unknown field" + (names.empty() ? std::string(" (this type has none)")
+                                                              : " (known: enabled, " + joinNames(names) + ")"));
+                }
+                f->read(*component, value, ctx);
+            }
+            ctx.field.clear();
+        }
+    } catch (...) {
+        for (Object* o : created) {  // the tree may be half linked, or a loop
+            o->parent_ = nullptr;
+            o->children_.clear();
+        }
+        for (Object* o : created) world_.destroy(o);
+        world_.flushDestroyed();
+        throw;
+    }
+
+    // 4: the scene is whole: register components, then wake them up in file order.
+    for (auto& [component, j] : componentsToFill) {
+        component->creationIndex_ = world_.nextCreationIndex_++;
+        world_.components_.push_back(component);
+        world_.pendingStart_.push_back(component);
+    }
+    for (size_t i = 0; i < created.size(); ++i) created[i]->active_ = activeFlags[i];
+    for (Object* obj : created)
+        if (!obj->parent_ && obj->activeInHierarchy()) world_.enableTree(*obj);
+}
+
+}  // namespace nk

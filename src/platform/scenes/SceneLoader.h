@@ -1,0 +1,46 @@
+// SceneLoader: builds a scene from its file, assets/scenes/NAME.json, and knows the build order
+// (assets/scenes/build.json: boot scene at index 0, splash at 1, then the named scenes).
+//
+// A scene file is a list of objects:
+//   { "objects": [ { "name": "milk", "tag": "milk", "parent": "kitchen",
+//                    "position": [3.4, -0.45], "rotation": 0, "scale": [1, 1], "active": true,
+//                    "components": [ { "type": "SpriteRenderer", "sprite": "milk", "sortingOrder": 5 } ] } ] }
+// Object references are names, unique within the scene. Everything is checked while loading: an
+// unknown type or field, a wrong value, a duplicate name or a missing object or asset throws a
+// SceneError that names the file, the object and the field, and no half-built scene is left behind.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace nk {
+
+class World;
+
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SceneLoader {
+public:
+    explicit SceneLoader(World& world) : world_(world) {}
+
+    const std::vector<std::string>& buildOrder();
+    bool has(const std::string& name);
+    // Builds the named scene's objects into the world.
+    void build(const std::string& name);
+    // Builds from JSON already read; `file` names it in errors.
+    void build(const nlohmann::json& scene, const std::string& file);
+    // Reads and checks every scene of the build order without keeping anything (a designer's check).
+    std::string scenePath(const std::string& name) const;
+
+private:
+    World& world_;
+    bool orderRead_ = false;
+    std::vector<std::string> order_;
+};
+
+}  // namespace nk

@@ -1,0 +1,7 @@
+#include "platform/tween/TweenEngine.h"
+
+namespace nk {
+
+void TweenEngine::step() {}
+
+}  // namespace nk

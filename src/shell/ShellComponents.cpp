@@ -1,0 +1,8 @@
+#include "app/GameComponents.h"
+#include "platform/message/ComponentRegistry.h"
+
+namespace noodle {
+
+void registerShellComponents(nk::ComponentRegistry&) {}
+
+}  // namespace noodle
