@@ -1,18 +1,61 @@
-// AudioSystem: audio sources, one-shots and the global listener volume.
+// AudioSystem: the voices that are playing, the global listener volume, and the device under them
+// (SDL_mixer in a window; none headless, where a clip still "plays" for its length so the game sees
+// the same play state).
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
 
 namespace nk {
 
 class World;
 
+// What actually makes sound. The headless run has none.
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    virtual int play(const std::string& path, float volume, bool loop) = 0;  // a channel, or -1
+    virtual void stop(int channel) = 0;
+    virtual void setMasterVolume(float volume) = 0;
+    virtual void pauseAll(bool paused) = 0;
+};
+
 class AudioSystem {
 public:
-    explicit AudioSystem(World& world) : world_(world) {}
-    // Called by the World once a frame.
+    explicit AudioSystem(World& world);
+    ~AudioSystem();
+    void setDevice(std::unique_ptr<AudioDevice> device);
+
+    // A new voice for the clip; returns its id.
+    int play(AudioClip clip, float volume, bool loop);
+    void stop(int voice);
+    bool isPlaying(int voice) const;
+    // Seconds the clip lasts (read from the file once).
+    double clipLength(AudioClip clip);
+
+    void setListenerVolume(float volume);
+    float listenerVolume() const { return listenerVolume_; }
+    // Every sound started in this run, in order (tests and the trace check what was heard).
+    struct Played {
+        double time;         // game time
+        std::string clip;    // clip name
+        std::string object;  // name of the object whose source played it
+    };
+    const std::vector<Played>& history() const { return history_; }
+    void recordPlayed(AudioClip clip, const std::string& object);
+
+    // Called by the World once a frame: ends voices whose clip has run out.
     void update();
 
 private:
+    struct Voice;
     World& world_;
+    std::unique_ptr<AudioDevice> device_;
+    std::vector<std::unique_ptr<Voice>> voices_;
+    float listenerVolume_ = 1.0f;
+    std::vector<Played> history_;
 };
 
 }  // namespace nk
