@@ -1,8 +1,14 @@
+#include "app/GameComponents.h"
 #include "app/GameRunner.h"
 
 namespace noodle {
 
-// Each subsystem's statics that live for a whole run go back to their first values here.
-void resetRunState() {}
+void resetRunState() {
+    resetShellState();
+    resetInteractionState();
+    resetEconomyState();
+    resetEffectsState();
+    resetStepsState();
+}
 
 }  // namespace noodle

@@ -5,4 +5,6 @@ namespace noodle {
 
 void registerEconomyComponents(nk::ComponentRegistry&) {}
 
+void resetEconomyState() {}
+
 }  // namespace noodle

@@ -5,4 +5,6 @@ namespace noodle {
 
 void registerEffectsComponents(nk::ComponentRegistry&) {}
 
+void resetEffectsState() {}
+
 }  // namespace noodle

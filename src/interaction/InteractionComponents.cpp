@@ -5,4 +5,6 @@ namespace noodle {
 
 void registerInteractionComponents(nk::ComponentRegistry&) {}
 
+void resetInteractionState() {}
+
 }  // namespace noodle

@@ -5,4 +5,6 @@ namespace noodle {
 
 void registerShellComponents(nk::ComponentRegistry&) {}
 
+void resetShellState() {}
+
 }  // namespace noodle

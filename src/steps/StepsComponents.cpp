@@ -5,4 +5,6 @@ namespace noodle {
 
 void registerStepsComponents(nk::ComponentRegistry&) {}
 
+void resetStepsState() {}
+
 }  // namespace noodle

@@ -6,6 +6,7 @@ namespace nk {
 
 void registerPlatformComponents(ComponentRegistry& registry) {
     registerRenderComponents(registry);
+    registerRenderEffectComponents(registry);
     registerPhysicsComponents(registry);
     registerAudioComponents(registry);
 }

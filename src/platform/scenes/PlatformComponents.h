@@ -9,6 +9,7 @@ void registerPlatformComponents(ComponentRegistry& registry);
 
 // Each engine module registers its own types.
 void registerRenderComponents(ComponentRegistry& registry);
+void registerRenderEffectComponents(ComponentRegistry& registry);  // particles, animation
 void registerPhysicsComponents(ComponentRegistry& registry);
 void registerAudioComponents(ComponentRegistry& registry);
 
