@@ -8,7 +8,7 @@ class World;
 class AdsSdk {
 public:
     explicit AdsSdk(World& world) : world_(world) {}
-    // Called by the World once a frame.
+    // Called by the World once a frame, at step 3 after the posted work.
     void update();
 
 private:

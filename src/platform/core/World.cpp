@@ -47,6 +47,7 @@ void World::step(float realStep) {
     // 2: the backend set this frame's input snapshot before calling step.
     auto posted = std::exchange(posted_, {});      // 3
     for (auto& work : posted) work();
+    ads_->update();                                // a full-screen ad takes the frame's input
     runStarts();                                   // 4
     pointerEvents_->dispatch();                    // 5
     runUpdates();                                  // 6
