@@ -31,7 +31,15 @@ public:
     }
 
 private:
-    int voice_ = -1;  // the audio system's voice of the current Play
+    // The audio system's voice of the current Play. A copy of the source (an instantiated template)
+    // starts silent, so it never stops the original's sound.
+    struct CurrentVoice {
+        int id = -1;
+        CurrentVoice() = default;
+        CurrentVoice(const CurrentVoice&) {}
+        CurrentVoice& operator=(const CurrentVoice&) = delete;
+    };
+    CurrentVoice voice_;
 };
 
 }  // namespace nk

@@ -2,7 +2,9 @@
 // (SDL_mixer in a window; none headless, where a clip still "plays" for its length so the game sees
 // the same play state).
 #pragma once
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,13 @@ class World;
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
-    virtual int play(const std::string& path, float volume, bool loop) = 0;  // a channel, or -1
-    virtual void stop(int channel) = 0;
+    virtual int play(const std::string& path, float volume, bool loop) = 0;  // a handle for stop, or -1
+    virtual void stop(int handle) = 0;
     virtual void setMasterVolume(float volume) = 0;
     virtual void pauseAll(bool paused) = 0;
+    // Seconds the sound lasts as the device decoded it; nothing when it cannot tell (the system then
+    // reads the file itself).
+    virtual std::optional<double> clipLength(const std::string& /*path*/) { return std::nullopt; }
 };
 
 class AudioSystem {
@@ -46,15 +51,22 @@ public:
     const std::vector<Played>& history() const { return history_; }
     void recordPlayed(AudioClip clip, const std::string& object);
 
-    // Called by the World once a frame: ends voices whose clip has run out.
+    // Called by the World once a frame: ends voices whose clip has run out, and holds the device
+    // still while the app is in the background.
     void update();
 
 private:
     struct Voice;
+    const Voice* find(int voice) const;
+    bool hasTimeLeft(const Voice& voice) const;
+
     World& world_;
     std::unique_ptr<AudioDevice> device_;
     std::vector<std::unique_ptr<Voice>> voices_;
+    int nextVoice_ = 0;
     float listenerVolume_ = 1.0f;
+    bool paused_ = false;
+    std::map<int, double> clipLengths_;  // by clip id
     std::vector<Played> history_;
 };
 

@@ -18,6 +18,7 @@ struct Particle {
     float age = 0, lifetime = 1;
     float size = 0.1f;     // world units, current
     float rotation = 0;    // degrees, current
+    float spin = 0;        // degrees per second, this particle's own turn
     Color color;           // current, opacity included
 };
 
@@ -53,8 +54,12 @@ public:
     static void describe(Describe<ParticleSystem>& d);
 
 private:
+    void emit(int count);
+    void age(float dt);
+
     bool playing_ = false;
-    float playTime_ = 0, toEmit_ = 0;
+    double playTime_ = 0;  // seconds since Play
+    double toEmit_ = 0;    // particles due but not yet made: a fraction carried to the next frame
     std::vector<Particle> particles_;
 };
 
