@@ -1,8 +1,85 @@
 #include "platform/physics/Physics.h"
 
+#include <set>
+#include <utility>
+
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/SpriteRenderer.h"
+
 namespace nk {
 
-std::optional<RaycastHit> Physics::raycast(const Ray&, float) const { return std::nullopt; }
-void Physics::deliverTriggerEnters() {}
+namespace {
+
+int sortingOrderOf(const Object& object) {
+    const auto* renderer = object.getComponent<SpriteRenderer>();
+    return renderer ? renderer->sortingOrder : 0;
+}
+
+struct Placed {
+    BoxCollider* collider;
+    Box box;
+};
+
+// Colliders taking part this frame, in creation order, with their world boxes.
+std::vector<Placed> activeColliders(const World& world) {
+    std::vector<Placed> placed;
+    for (Component* c : world.components())
+        if (auto* box = dynamic_cast<BoxCollider*>(c); box && box->isActiveAndEnabled())
+            placed.push_back({box, box->worldBox()});
+    return placed;
+}
+
+}  // namespace
+
+std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance) const {
+    std::optional<RaycastHit> best;
+    int bestOrder = 0;
+    for (Component* c : world_.components()) {
+        auto* box = dynamic_cast<BoxCollider*>(c);
+        if (!box || box->isTrigger || !box->isActiveAndEnabled()) continue;
+        const std::optional<float> distance = box->raycast(ray, maxDistance);
+        if (!distance) continue;
+        const int order = sortingOrderOf(box->object());
+        // Walking in creation order, `>=` lets the later-created box win a full tie.
+        if (!best || *distance < best->distance || (*distance == best->distance && order >= bestOrder)) {
+            best = RaycastHit{box, *distance, ray.origin + ray.direction * *distance};
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+void Physics::deliverTriggerEnters() {
+    std::set<std::pair<const BoxCollider*, const BoxCollider*>> before;
+    for (const Overlap& o : overlapping_)
+        if (BoxCollider* trigger = o.trigger.get())
+            if (BoxCollider* other = o.other.get()) before.emplace(trigger, other);
+
+    const std::vector<Placed> colliders = activeColliders(world_);
+    std::vector<Overlap> now;
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> started;
+    for (const Placed& trigger : colliders) {
+        if (!trigger.collider->isTrigger) continue;
+        for (const Placed& other : colliders) {
+            if (&other.collider->object() == &trigger.collider->object()) continue;
+            if (!trigger.box.overlaps(other.box)) continue;
+            now.push_back({trigger.collider, other.collider});
+            if (!before.contains({trigger.collider, other.collider}))
+                started.emplace_back(trigger.collider, other.collider);
+        }
+    }
+    overlapping_ = std::move(now);
+
+    for (auto [trigger, other] : started) {
+        if (trigger->destroyed() || other->destroyed()) continue;
+        // Copy: a receiver may add components to the object.
+        std::vector<Component*> receivers;
+        for (auto& c : trigger->object().components()) receivers.push_back(c.get());
+        // Disabled components hear it too, so a behaviour can switch itself on in response.
+        for (Component* c : receivers)
+            if (!c->destroyed()) c->OnTriggerEnter(other);
+    }
+}
 
 }  // namespace nk

@@ -1,10 +1,19 @@
 // Physics: ray casts against the scene's colliders, and the trigger-enter events of frame step 9.
+//
+// A ray cast returns the nearest enabled, non-trigger collider on an active object. Boxes at the
+// same distance (a flat 2D scene has many) go to the one drawn on top: the higher sortingOrder of
+// the object's SpriteRenderer (no renderer counts as 0), then the later-created collider.
+//
+// Trigger enters: each check compares the (trigger, other) pairs overlapping now with those of the
+// last check. New pairs are all collected first and delivered after, so a receiver that destroys
+// a collider cannot disturb the walk; a pair whose trigger or other was destroyed by an earlier
+// delivery is skipped. A collider that is destroyed, disabled or on an inactive object leaves the
+// pair set, so it reports again when it comes back overlapping.
 #pragma once
-#include <map>
 #include <optional>
-#include <set>
-#include <utility>
+#include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 #include "platform/render/Camera.h"
 
@@ -28,8 +37,13 @@ public:
     void deliverTriggerEnters();
 
 private:
+    // Weak refs, so a collider made where a destroyed one lived is never taken for it.
+    struct Overlap {
+        Ref<BoxCollider> trigger, other;
+    };
+
     World& world_;
-    std::set<std::pair<uint64_t, uint64_t>> overlapping_;  // creation indexes of (trigger, other)
+    std::vector<Overlap> overlapping_;  // as of the last check
 };
 
 }  // namespace nk

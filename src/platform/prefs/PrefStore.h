@@ -1,5 +1,11 @@
 // PrefStore: the integer preference store. Keys are any text (a lock object's name with spaces or
-// slashes is a key). Stored in one file in the data folder; saving is crash safe.
+// slashes is a key). Stored as one JSON object in `prefs.json` in the data folder.
+//
+// Saving never leaves a half-written store: the new store goes to `prefs.json.tmp`, is flushed to
+// the disk, and is then renamed over `prefs.json`, so a crash at any moment leaves either the old
+// or the new store whole. A `.tmp` left over from such a crash is removed at start-up. A store that
+// cannot be read is moved aside to `prefs.json.damaged-N` (never over an earlier one), reported
+// once, and the game starts from an empty store.
 #pragma once
 #include <functional>
 #include <map>
@@ -10,14 +16,15 @@ namespace nk {
 class PrefStore {
 public:
     // dataDir empty: the store lives in memory only and save() writes nothing.
-    // report receives one line for a damaged file that was set aside.
+    // report receives one line for a damaged file that was set aside, and one for each failed save.
     PrefStore(std::string dataDir, std::function<void(const std::string&)> report);
 
     int getInt(const std::string& key, int fallback = 0) const;
     void setInt(const std::string& key, int value);
     bool hasKey(const std::string& key) const;
+    // Empties the store; the file follows on the next save().
     void deleteAll();
-    // Writes the store to disk; returns false when it could not.
+    // Writes the store to disk; returns false when it could not (the file on disk is unchanged).
     bool save();
     // Called after every successful save (the trace listens).
     void onSaved(std::function<void()> listener) { onSaved_ = std::move(listener); }
@@ -27,9 +34,12 @@ public:
 
 private:
     void load();
+    void setAside(const std::string& reason);
+    void report(const std::string& line) const;
 
     std::string dataDir_;
     std::string filePath_;
+    std::string tempPath_;
     std::function<void(const std::string&)> report_;
     std::function<void()> onSaved_;
     std::map<std::string, int> values_;
