@@ -41,21 +41,25 @@ int runGame(const GameOptions& options) {
     registerGameComponents();
     resetRunState();
     nk::WorldConfig config{assetsDirFor(options), dataDir, options.seed, options.size};
+    config.logFile = options.logFile;
+    config.traceFile = options.traceFile;
     config.adsLatency = options.adsLatency;
     config.adsFill = options.adsFill;
     nk::World world(config);
-    if (!world.log().open(options.logFile)) {
-        std::fprintf(stderr, "noodle-kitchen: cannot write the log file %s\n", options.logFile.c_str());
-        return 2;
-    }
-    if (!options.traceFile.empty() && !world.trace().open(options.traceFile)) {
-        std::fprintf(stderr, "noodle-kitchen: cannot write the trace file %s\n", options.traceFile.c_str());
+    if (!world.outputsOpen()) {
+        std::fprintf(stderr, "noodle-kitchen: cannot write the log file '%s' or the trace file '%s'\n",
+                     options.logFile.c_str(), options.traceFile.c_str());
         return 2;
     }
 
     std::unique_ptr<nk::Backend> backend;
-    if (options.headless) backend = std::make_unique<nk::HeadlessBackend>();
-    else backend = nk::makeSdlBackend(world);
+    if (options.headless) {
+        auto headless = std::make_unique<nk::HeadlessBackend>();
+        if (!options.screenshots.empty() && !headless->openFrames(world)) return 1;
+        backend = std::move(headless);
+    } else {
+        backend = nk::makeSdlBackend(world);
+    }
     if (!backend) return 1;
 
     nk::RunOptions run;

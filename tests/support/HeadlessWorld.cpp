@@ -30,9 +30,9 @@ HeadlessWorld::HeadlessWorld(HeadlessOptions options) {
         dataDir_ = options.dataDir;
     }
     nk::WorldConfig config{options.assetsDir, dataDir_, options.seed, options.screen};
+    config.logFile = "/dev/null";
+    config.keepLogLines = true;
     world_ = std::make_unique<nk::World>(config);
-    world_->log().open("/dev/null");
-    world_->log().keepLines(true);
     if (options.camera) world_->createObject("Main Camera")->addComponent<nk::Camera>();
 }
 

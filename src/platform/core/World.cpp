@@ -11,17 +11,23 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MaterialTable.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace nk {
 
 World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
+    // Log and trace first: the store reports a damaged file while it loads.
+    outputsOpen_ = log_.open(config_.logFile);
+    if (!config_.traceFile.empty()) outputsOpen_ = trace_.open(config_.traceFile) && outputsOpen_;
+    log_.keepLines(config_.keepLogLines);
     log_.onLine([this](const std::string& line) { traceEvent("log", {{"line", line}}); });
     prefs_ = std::make_unique<PrefStore>(config_.dataDir, [this](const std::string& line) { log(line); });
     prefs_->onSaved([this] { traceEvent("prefs_saved"); });
     sprites_ = std::make_unique<SpriteRegistry>(config_.assetsDir);
     clips_ = std::make_unique<ClipRegistry>(config_.assetsDir);
+    materials_ = std::make_unique<MaterialTable>();
     audio_ = std::make_unique<AudioSystem>(*this);
     tweens_ = std::make_unique<TweenEngine>(*this);
     motion_ = std::make_unique<MotionEngine>(*this);
@@ -298,6 +304,7 @@ bool World::sendMessage(Object* target, const std::string& method, int arg) { re
 void World::setPaused(bool paused) {
     if (paused == time_.paused) return;
     time_.paused = paused;
+    audio_->update();  // the sound stops now, not at the next frame (the backend may stop stepping)
     if (paused) prefs_->save();
     traceEvent(paused ? "app_paused" : "app_resumed");
 }

@@ -27,6 +27,7 @@ namespace nk {
 class AudioSystem;
 class Camera;
 class ClipRegistry;
+class MaterialTable;
 class MotionEngine;
 class Physics;
 class PointerEvents;
@@ -41,6 +42,9 @@ struct WorldConfig {
     std::string dataDir;      // where the preference store lives; empty: keep it in memory only
     uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
+    std::string logFile;      // the diagnostic log; empty: standard error
+    bool keepLogLines = false;  // keep every log line in memory (tests read them)
+    std::string traceFile;    // engine events, one JSON object per line; empty: none
     double adsLatency = 1.0;  // seconds a simulated ad takes to load
     double adsFill = 1.0;     // share of simulated ad loads that succeed
 };
@@ -51,6 +55,9 @@ public:
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
+
+    // False when the log or trace file named in the config could not be opened.
+    bool outputsOpen() const { return outputsOpen_; }
 
     // One frame of `realStep` seconds of real time (scaled by the time scale for game time).
     void step(float realStep);
@@ -110,6 +117,7 @@ public:
     AudioSystem& audio() { return *audio_; }
     SpriteRegistry& sprites() { return *sprites_; }
     ClipRegistry& clips() { return *clips_; }
+    MaterialTable& materials() { return *materials_; }  // texture offsets shared by renderers
     PrefStore& prefs() { return *prefs_; }
     SceneLoader& scenes() { return *scenes_; }
     AdsSdk& ads() { return *ads_; }
@@ -158,10 +166,12 @@ private:
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     bool quitRequested_ = false;
+    bool outputsOpen_ = true;
 
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<SpriteRegistry> sprites_;
     std::unique_ptr<ClipRegistry> clips_;
+    std::unique_ptr<MaterialTable> materials_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<TweenEngine> tweens_;
     std::unique_ptr<MotionEngine> motion_;

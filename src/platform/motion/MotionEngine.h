@@ -7,8 +7,15 @@
 //
 // A jump is one parabola per hop on top of the straight move, and lands exactly on its end. A punch
 // rotation swings about the start and settles back exactly. Tweens of this family do not replace each
-// other; Kill stops all of an object's.
+// other (two on the same value: the later one made wins each frame); Kill stops all of an object's,
+// fades and fills of its components included. They hold what they animate weakly and stop quietly
+// when it is gone or being destroyed. They run on game time.
+//
+// Timing is the same as the named-argument tweens': a motion made in frame N first advances in frame
+// N+1's step, reading its start then (after its delay), and a 1 s motion with no delay made in frame N
+// shows exactly its end in frame N+60 at 1/60 s.
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "platform/core/Vec.h"
@@ -56,19 +63,21 @@ int Count(const Object* object);
 
 class MotionEngine {
 public:
-    explicit MotionEngine(World& world) : world_(world) {}
+    explicit MotionEngine(World& world);
     ~MotionEngine();
     // Frame step 8, after the named-argument tweens.
     void step();
 
+    // One running motion; the kinds are made by the Motion calls above.
     struct Running;
+    // Takes ownership.
     void add(Running* running);
     void kill(const Object* object);
     int count(const Object* object) const;
 
 private:
     World& world_;
-    std::vector<Running*> running_;
+    std::vector<std::unique_ptr<Running>> running_;
 };
 
 }  // namespace nk

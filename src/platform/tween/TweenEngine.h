@@ -7,9 +7,17 @@
 // Only the axes given are animated; the others keep their value. A tween with a speed lasts the
 // distance divided by the speed (degrees for a rotation, scale units for a scale). The completion
 // method is called by name on its target at the end of every pass (one direction of a ping-pong).
-// A new tween of the same kind on an object replaces the one running there. Tweens hold their object
-// weakly and stop quietly when it is gone.
+// A new tween of the same kind on an object replaces the one running there (paused or not). Tweens
+// hold their object weakly and stop quietly when it is gone or being destroyed.
+//
+// Timing is exact to the frame. A tween made in frame N (in Update, in a completion, anywhere) first
+// advances in frame N+1's step; that is when, its delay over, it reads where the object is and starts
+// from there. So a 1 s tween with no delay made in frame N shows exactly its target in frame N+60 at
+// 1/60 s, and a delay of d seconds adds d * 60 frames. Every pass ends exactly on its end value (the
+// target; the start for the way back of a ping-pong and for a punch). Completions run once every tween
+// of the frame has advanced, so a completion may start new tweens on the same object.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,16 +40,17 @@ struct EnumNames<LoopType> {
 
 enum class TweenKind { Move, Scale, Rotate };
 
+// Every member has an initialiser, so a designated initialiser may leave any out without a warning.
 struct TweenDef {
-    std::optional<float> x, y, z;  // target (or, for a From tween, start) per axis
+    std::optional<float> x{}, y{}, z{};  // target (or, for a From tween, start) per axis
     float time = 1.0f;
-    std::optional<float> speed;    // replaces time when set
+    std::optional<float> speed{};        // replaces time when set
     float delay = 0;
     Ease ease = Ease::easeOutExpo;
     LoopType loop = LoopType::none;
     bool local = false;            // move and rotate: world space unless set; scale is always local
-    std::string onComplete;        // "" for none
-    Ref<Object> onCompleteTarget;  // who receives onComplete; empty: the tweened object
+    std::string onComplete{};        // "" for none
+    Ref<Object> onCompleteTarget{};  // who receives onComplete; empty: the tweened object
     bool ignoreTimeScale = false;
 };
 
@@ -60,7 +69,7 @@ int Count(const Object* object);  // running or paused tweens of the object
 
 class TweenEngine {
 public:
-    explicit TweenEngine(World& world) : world_(world) {}
+    explicit TweenEngine(World& world);
     ~TweenEngine();
     // Frame step 8: advances every tween, then runs the completions of the passes that ended.
     void step();
@@ -73,7 +82,7 @@ public:
 private:
     struct Running;
     World& world_;
-    std::vector<Running*> running_;
+    std::vector<std::unique_ptr<Running>> running_;
 };
 
 }  // namespace nk
