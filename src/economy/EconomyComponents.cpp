@@ -1,10 +1,11 @@
 #include "app/GameComponents.h"
+#include "economy/ScoreHandling.h"
 #include "platform/message/ComponentRegistry.h"
 
 namespace noodle {
 
-void registerEconomyComponents(nk::ComponentRegistry&) {}
+void registerEconomyComponents(nk::ComponentRegistry& registry) { registry.add<ScoreHandling>("ScoreHandling"); }
 
-void resetEconomyState() {}
+void resetEconomyState() { ScoreHandling::instance.reset(); }
 
 }  // namespace noodle

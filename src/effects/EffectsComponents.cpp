@@ -1,10 +1,36 @@
 #include "app/GameComponents.h"
+#include "effects/ArrowEffect.h"
+#include "effects/ButtonEffect.h"
+#include "effects/DownArrowEffect.h"
+#include "effects/IndicatorScale.h"
+#include "effects/LeftArrowEffect.h"
+#include "effects/LoopRotate.h"
+#include "effects/Rotation.h"
+#include "effects/ScaleBtnEffect.h"
+#include "effects/arrowneweffect.h"
+#include "effects/jellyeffect.h"
+#include "effects/niddle.h"
+#include "effects/rightarrow.h"
 #include "platform/message/ComponentRegistry.h"
 
 namespace noodle {
 
-void registerEffectsComponents(nk::ComponentRegistry&) {}
+void registerEffectsComponents(nk::ComponentRegistry& registry) {
+    registry.add<LeftArrowEffect>("LeftArrowEffect");
+    registry.add<rightarrow>("rightarrow");
+    registry.add<DownArrowEffect>("DownArrowEffect");
+    registry.add<arrowneweffect>("arrowneweffect");
+    registry.add<ArrowEffect>("ArrowEffect");
+    registry.add<IndicatorScale>("IndicatorScale");
+    registry.add<ScaleBtnEffect>("ScaleBtnEffect");
+    registry.add<jellyeffect>("jellyeffect");
+    registry.add<LoopRotate>("LoopRotate");
+    registry.add<Rotation>("Rotation");
+    registry.add<ButtonEffect>("ButtonEffect");
+    registry.add<niddle>("niddle");
+}
 
+// The effects keep no state beyond their objects.
 void resetEffectsState() {}
 
 }  // namespace noodle

@@ -1,10 +1,24 @@
 #include "app/GameComponents.h"
+#include "interaction/NewClass.h"
+#include "interaction/SandboxScene.h"
+#include "interaction/SandboxTrigger.h"
+#include "interaction/TouchButton.h"
+#include "interaction/dg.h"
+#include "interaction/scenefinish.h"
 #include "platform/message/ComponentRegistry.h"
 
 namespace noodle {
 
-void registerInteractionComponents(nk::ComponentRegistry&) {}
+void registerInteractionComponents(nk::ComponentRegistry& registry) {
+    registry.add<TouchButton>("TouchButton");
+    registry.add<dg>("dg");
+    registry.add<NewClass>("NewClass");
+    registry.add<scenefinish>("scenefinish");
+    registry.add<SandboxScene>("SandboxScene");
+    registry.add<SandboxTrigger>("SandboxTrigger");
+}
 
+// The interaction pieces keep no statics; everything lives on their objects.
 void resetInteractionState() {}
 
 }  // namespace noodle

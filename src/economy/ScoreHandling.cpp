@@ -1,0 +1,102 @@
+#include "economy/ScoreHandling.h"
+
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/motion/MotionEngine.h"
+#include "platform/prefs/PrefStore.h"
+
+namespace noodle {
+
+nk::Ref<ScoreHandling> ScoreHandling::instance;
+
+namespace {
+constexpr const char* kTotalScoreKey = "TotalScore";
+constexpr int kCoinsPerAward = 3;
+constexpr double kCoinInterval = 0.1;
+constexpr float kCoinFlight = 1.0f;
+}  // namespace
+
+void ScoreHandling::describe(nk::Describe<ScoreHandling>& d) {
+    d.field("_refPrefab", &ScoreHandling::_refPrefab);
+    d.field("_ScoreBar", &ScoreHandling::_ScoreBar);
+    d.field("_ParentObj", &ScoreHandling::_ParentObj);
+    d.field("Generate_Pos", &ScoreHandling::Generate_Pos);
+    d.method("AddScore", &ScoreHandling::AddScore);
+    d.method("AddScoreForWatchVedio", &ScoreHandling::AddScoreForWatchVedio);
+    d.method("DeductScore", &ScoreHandling::DeductScore);
+    d.method("SaveScore", &ScoreHandling::SaveScore);
+    StepComplete::describe(d);
+}
+
+void ScoreHandling::Awake() {
+    instance = this;
+    _refText = object().getComponent<nk::TextLabel>();
+    MainScore = world().prefs().getInt(kTotalScoreKey, 0);
+    if (_refText) _refText->text = std::to_string(MainScore);
+    world().log("MainScore::" + std::to_string(MainScore));
+}
+
+void ScoreHandling::AddScore(int coins) {
+    MainScore += coins;
+    totalChanged();
+    StartSequence(CoinEffect(kCoinsPerAward, Generate_Pos));
+    SaveScore();
+}
+
+void ScoreHandling::AddScoreForWatchVedio(int coins) {
+    MainScore += coins;
+    totalChanged();
+    SaveScore();
+}
+
+void ScoreHandling::DeductScore(int SubScore) {
+    if (MainScore < SubScore) {
+        world().log("not enough coin");
+        return;
+    }
+    MainScore -= SubScore;
+    totalChanged();
+    SaveScore();
+}
+
+// The loading screen flushes the store to disk on every scene change; the counter only sets the value.
+void ScoreHandling::SaveScore() { world().prefs().setInt(kTotalScoreKey, MainScore); }
+
+void ScoreHandling::NextEffect() {
+    StepComplete::NextEffect(world());
+    OpenParental([this] { OnClickNext(); });
+}
+
+void ScoreHandling::OpenParental(const std::function<void()>& callBack) {
+    if (callBack) callBack();
+}
+
+void ScoreHandling::totalChanged() {
+    if (_refText) _refText->text = std::to_string(MainScore);
+    world().traceEvent("coins_changed", {{"total", MainScore}});
+}
+
+nk::Sequence ScoreHandling::CoinEffect(int NoOfCoin, nk::Ref<nk::Object> Pos) {
+    for (int i = 0; i < NoOfCoin; ++i) {
+        StartSequence(GenerateCoin(Pos));
+        co_await nk::Wait(kCoinInterval);
+    }
+    if (nk::Object* sound = world().find("coins"))
+        if (auto* source = sound->getComponent<nk::AudioSource>()) source->Play();
+}
+
+nk::Sequence ScoreHandling::GenerateCoin(nk::Ref<nk::Object> pos) {
+    co_await nk::Wait(kCoinInterval);
+    if (!_refPrefab || !pos || !_ScoreBar) co_return;
+    nk::Object* coin = world().instantiate(*_refPrefab, _ParentObj.get());
+    coin->setPosition(pos->position());
+    coin->setActive(true);  // the template sits inactive in the scene
+    nk::Motion::Move(coin, _ScoreBar->position(), {.duration = kCoinFlight});
+    co_await nk::Wait(kCoinFlight);
+    world().destroy(coin);
+}
+
+}  // namespace noodle

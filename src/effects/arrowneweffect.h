@@ -1,0 +1,13 @@
+// arrowneweffect: an arrow that drifts 0.2 units down and to the left and back, once a second. It starts its one
+// endless tween when it is created and does nothing more.
+#pragma once
+#include "platform/core/Component.h"
+
+namespace noodle {
+
+class arrowneweffect : public nk::Component {
+public:
+    void Awake() override;
+};
+
+}  // namespace noodle

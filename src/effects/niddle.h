@@ -1,0 +1,13 @@
+// niddle: swings a needle between -5 and +5 degrees, a full swing every 1.4 s. It starts its one endless tween when it
+// is created and does nothing more.
+#pragma once
+#include "platform/core/Component.h"
+
+namespace noodle {
+
+class niddle : public nk::Component {
+public:
+    void Awake() override;
+};
+
+}  // namespace noodle

@@ -1,0 +1,66 @@
+#include "interaction/StepComplete.h"
+
+#include <string>
+
+#include "effects/rightarrow.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/tween/TweenEngine.h"
+
+namespace noodle {
+
+namespace {
+
+void playSound(nk::World& world, const std::string& name) {
+    if (nk::Object* o = world.find(name))
+        if (auto* source = o->getComponent<nk::AudioSource>()) source->Play();
+}
+
+void playParticles(nk::World& world, const std::string& name) {
+    if (nk::Object* o = world.find(name))
+        if (auto* particles = o->getComponent<nk::ParticleSystem>()) particles->Play();
+}
+
+}  // namespace
+
+void StepComplete::endscene(nk::Component& owner) const {
+    nk::World& world = owner.world();
+    const bool stepForm = form == step;
+    if (nk::Object* next = world.find("next"))
+        nk::Tween::MoveTo(next, {.x = stepForm ? 5.64f : 8.91f,
+                                 .y = nextY.value_or(stepForm ? -1.62f : -1.14f),
+                                 .time = 1,
+                                 .ease = nk::Ease::easeOutBounce,
+                                 .onComplete = form == finish ? "nexteffect" : "NextEffect",
+                                 .onCompleteTarget = &owner.object()});
+    switch (form) {
+        case step:
+            if (nk::Object* barmask = world.find("barmask"))
+                nk::Tween::MoveTo(barmask,
+                                  {.x = 5.31f, .time = 4, .delay = 1, .ease = nk::Ease::linear, .local = true});
+            if (voice) playSound(world, "v" + std::to_string(world.random().range(1, 11)));
+            if (endParticles) playParticles(world, "endpar");
+            break;
+        case basic:
+            playParticles(world, "subpar");
+            playSound(world, "task5");
+            playSound(world, "task4");
+            break;
+        case selection:
+            break;
+        case finish:
+            playSound(world, "task5");
+            playSound(world, "task4");
+            break;
+    }
+}
+
+void StepComplete::NextEffect(nk::World& world) {
+    if (nk::Object* next = world.find("next")) next->addComponent<rightarrow>();
+}
+
+void StepComplete::OnClickNext(nk::World& world) { world.loadScene(""); }
+
+}  // namespace noodle

@@ -1,0 +1,58 @@
+// StepComplete: what the game shows when a step is finished. "next" slides into place with a bounce
+// and, once it lands, gets a right-arrow nudge; the step form also glides "barmask" to its end over
+// four seconds, and the other forms play their particles and completion sounds.
+//
+// Many component classes carry this presentation under the same three by-name methods. Each writes
+// them as one-liners over this type and registers them with StepComplete::describe:
+//
+//     void MixingScene::endscene() { StepComplete{.form = StepComplete::step}.endscene(*this); }
+//     void MixingScene::NextEffect() { StepComplete::NextEffect(world()); }
+//     void MixingScene::OnClickNext() { StepComplete::OnClickNext(world()); }
+//     ... describe(d): StepComplete::describe(d);
+//
+//     // The topping step: "next" lands lower, then a random voice line and the end particles.
+//     StepComplete{.form = StepComplete::step, .nextY = -2.29f, .voice = true, .endParticles = true}
+#pragma once
+#include <optional>
+
+#include "platform/core/Component.h"
+#include "platform/message/Describe.h"
+
+namespace nk {
+class World;
+}
+
+namespace noodle {
+
+struct StepComplete {
+    enum Form {
+        step,       // the cooking steps: "next" to (5.64, -1.62) and the "barmask" glide
+        basic,      // "next" to (8.91, -1.14), "subpar" particles, "task5" and "task4"
+        selection,  // the basic slide alone
+        finish,     // the basic slide calling `nexteffect`, then "task5" and "task4"
+    };
+
+    Form form = basic;
+    std::optional<float> nextY{};  // where "next" lands instead of the form's own y
+    bool voice = false;            // a voice line "v1".."v10" picked at random, after the slides
+    bool endParticles = false;     // the particle effect "endpar", after the voice
+
+    // Runs the whole presentation in this frame; the tweens run on afterwards. When "next" lands, its
+    // slide calls NextEffect (the finish form: nexteffect) by name on the owner's object.
+    void endscene(nk::Component& owner) const;
+    // Adds one more right-arrow nudge to "next".
+    static void NextEffect(nk::World& world);
+    // Asks the scene loader for the scene with the empty name, which no scene has: the loader logs it
+    // and the current scene stays.
+    static void OnClickNext(nk::World& world);
+
+    // Registers a carrier's `endscene`, `NextEffect` and `OnClickNext` for by-name calls.
+    template <class T>
+    static void describe(nk::Describe<T>& d) {
+        d.method("endscene", &T::endscene);
+        d.method("NextEffect", &T::NextEffect);
+        d.method("OnClickNext", &T::OnClickNext);
+    }
+};
+
+}  // namespace noodle
