@@ -1,6 +1,8 @@
 #include "platform/message/ComponentRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageFill.h"
+#include "platform/render/ScrollMaterial.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scenes/PlatformComponents.h"
@@ -12,6 +14,8 @@ void registerRenderComponents(ComponentRegistry& registry) {
     registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<TextLabel>("TextLabel");
     registry.add<ImageFill>("ImageFill");
+    registry.add<SpriteMask>("SpriteMask");
+    registry.add<ScrollMaterial>("ScrollMaterial");
 }
 
 }  // namespace nk

@@ -28,8 +28,7 @@ public:
     static void describe(Describe<SpriteAnimation>& d);
 
 private:
-    float clock_ = 0;
-    bool resting_ = false;
+    double startTime_ = 0;  // game time of OnEnable
     Sprite restSprite_;
     Vec3 restPosition_, restEuler_, restScale_;
     float restAlpha_ = 1;

@@ -1,12 +1,197 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <string>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerDevice.h"
+#include "platform/backend/sdl/SdlCanvas.h"
+#include "platform/backend/sdl/SdlInputReader.h"
+#include "platform/core/World.h"
 
 namespace nk {
 
-std::unique_ptr<Backend> makeSdlBackend(World&) {
-    std::fprintf(stderr, "noodle-kitchen: the window is not built yet; use --headless\n");
-    return nullptr;
+namespace {
+
+constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward a scene
+constexpr float kFirstStep = 1.0f / 60.0f;
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend(WindowPtr window, std::unique_ptr<SdlCanvas> canvas)
+        : window_(std::move(window)), canvas_(std::move(canvas)) {}
+    ~SdlBackend() override {
+        canvas_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void readWindowSize(World& world) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        if (w > 0 && h > 0) world.setScreenSize({float(w), float(h)});
+    }
+
+    bool poll(World& world, Input& input) override {
+        bool open = true;
+        reader_.beginFrame();
+        const Vec2 window = world.screenSize();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                case SDL_APP_TERMINATING:
+                    open = false;
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    leave(world);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    world.setPaused(false);
+                    break;
+                case SDL_WINDOWEVENT:
+                    windowEvent(world, e.window);
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullScreen();
+                    break;
+                default:
+                    reader_.handle(e, window);
+            }
+        }
+        input = reader_.snapshot(world.input());
+        return open;
+    }
+
+    float frameStep() override {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (!stepped_) {  // the scene loaded since the window opened: that wait is no game time
+            stepped_ = true;
+            lastCounter_ = now;
+            return kFirstStep;
+        }
+        const double seconds = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+        lastCounter_ = now;
+        return std::min(float(seconds), kLongestStep);
+    }
+
+    void present(World& world) override {
+        canvas_->draw(world);
+        SDL_RenderPresent(canvas_->renderer());
+        if (!presented_) {
+            presented_ = true;
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch());
+            world.traceEvent("first_frame", {{"unix_ms", ms.count()}});
+        }
+        const bool cursor = world.input().cursorVisible;
+        if (cursor != cursorShown_) {
+            SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
+            cursorShown_ = cursor;
+        }
+    }
+
+    bool screenshot(World& world, const std::string& path) override {
+        // The presented frame's buffer is gone after the swap: draw it again and read that back.
+        canvas_->draw(world);
+        std::string error;
+        if (canvas_->savePng(path, error)) return true;
+        world.log("Screenshot: cannot write " + path + ": " + error);
+        return false;
+    }
+
+private:
+    void leave(World& world) {
+        reader_.cancelAll();
+        world.setPaused(true);
+    }
+
+    void windowEvent(World& world, const SDL_WindowEvent& e) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                readWindowSize(world);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                leave(world);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+                world.setPaused(false);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void toggleFullScreen() {
+        const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    WindowPtr window_;
+    std::unique_ptr<SdlCanvas> canvas_;
+    SdlInputReader reader_;
+    Uint64 lastCounter_ = 0;
+    bool stepped_ = false;
+    bool presented_ = false;
+    bool cursorShown_ = true;
+};
+
+// With no display SDL settles for a video driver that shows nothing; a window there is no window,
+// unless SDL_VIDEODRIVER asked for it.
+bool onADisplay() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver != "offscreen" && driver != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && driver == asked) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("SDL found only its \"%s\" video driver", driver.c_str());
+    return false;
+}
+
+void openSound(World& world) {
+    std::string error;
+    if (auto device = openMixerDevice(error))
+        world.audio().setDevice(std::move(device));
+    else
+        world.log("Sound: " + error + "; the game runs silent");
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend(World& world) {
+    // Fingers drive the pointer themselves; SDL's mouse copy of a touch would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !onADisplay()) {
+        std::fprintf(stderr,
+                     "noodle-kitchen: no display to open a window on (%s); use --headless, or run under "
+                     "xvfb-run\n",
+                     SDL_GetError());
+        return nullptr;
+    }
+    const Vec2 size = world.screenSize();
+    WindowPtr window(SDL_CreateWindow("Noodle Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      int(std::lround(size.x)), int(std::lround(size.y)),
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    std::string error;
+    RendererPtr renderer = window ? createRenderer(window.get(), true, error) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "noodle-kitchen: cannot open the window: %s\n", window ? error.c_str() : SDL_GetError());
+        renderer.reset();
+        window.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    auto canvas = std::make_unique<SdlCanvas>(std::move(renderer), world);
+    auto backend = std::make_unique<SdlBackend>(std::move(window), std::move(canvas));
+    backend->readWindowSize(world);
+    openSound(world);
+    return backend;
 }
 
 }  // namespace nk

@@ -1,4 +1,7 @@
-// SdlBackend: the game in a window, with sound, mouse and touch.
+// SdlBackend: the game in a resizable landscape window, with sound, mouse and touch. F11 switches
+// full screen on and off. Drawing is at the window's drawable pixels (sharp on high-density
+// screens) while input stays in window points, the world's screen size. Losing focus, being
+// minimised or sent to the background pauses the world; coming back resumes it.
 #pragma once
 #include <memory>
 

@@ -1,0 +1,163 @@
+#include "platform/backend/sdl/SdlCanvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/World.h"
+
+namespace nk {
+
+namespace {
+
+constexpr SDL_Color kClear{0xFD, 0xEB, 0xD0, 0xFF};  // the pale kitchen wall, should art not cover
+constexpr int kDotPixels = 64;
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color colorOf(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// A white disc with a soft rim, tinted per particle.
+TexturePtr makeDot(SDL_Renderer* renderer) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kDotPixels, kDotPixels, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) return nullptr;
+    const float r = kDotPixels / 2.0f;
+    for (int y = 0; y < kDotPixels; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < kDotPixels; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            const float alpha = std::clamp((r - d) / 2.0f, 0.0f, 1.0f);
+            Uint8* p = row + x * 4;
+            p[0] = p[1] = p[2] = 0xFF;
+            p[3] = channel(alpha);
+        }
+    }
+    TexturePtr t(SDL_CreateTextureFromSurface(renderer, s.get()));
+    if (t) {
+        SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+}  // namespace
+
+RendererPtr createRenderer(SDL_Window* window, bool vsync, std::string& error) {
+    const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0)
+            if (RendererPtr r{SDL_CreateRenderer(window, i, flags)}) return r;
+    }
+    RendererPtr any{SDL_CreateRenderer(window, -1, flags)};
+    if (!any) error = std::string("no SDL renderer works here: ") + SDL_GetError();
+    return any;
+}
+
+SdlCanvas::SdlCanvas(RendererPtr renderer, World& world)
+    : renderer_(std::move(renderer)),
+      sprites_(renderer_.get()),
+      text_(renderer_.get(), [&world](const std::string& line) { world.log(line); }),
+      dot_(makeDot(renderer_.get())) {
+    // Worth knowing when frames are slow: the fallback draws many times slower.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::strcmp(info.name, "opengl") != 0)
+        world.log(std::string("Render: no opengl renderer here, drawing with SDL's ") + info.name + " renderer");
+}
+
+void SdlCanvas::draw(World& world) {
+    SDL_Renderer* r = renderer_.get();
+    SDL_RenderSetClipRect(r, nullptr);
+    clip_.reset();
+    SDL_SetRenderDrawColor(r, kClear.r, kClear.g, kClear.b, kClear.a);
+    SDL_RenderClear(r);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    list_.build(world, {float(w), float(h)}, [&](int id) { return sprites_.size(world, id); });
+    sprites_.setPixelsPerUnit(list_.view().pixelsPerUnit);
+
+    for (const DrawCommand& c : list_.commands()) {
+        SDL_Texture* texture = nullptr;
+        Quad placedText;
+        const Quad* quads = c.quads.data();
+        int count = c.quadCount;
+        switch (c.kind) {
+            case DrawCommand::Kind::sprite:
+                texture = sprites_.texture(world, c.spriteId, c.rasterScale);
+                break;
+            case DrawCommand::Kind::dot:
+                texture = dot_.get();
+                break;
+            case DrawCommand::Kind::text: {
+                const auto* line = text_.line(c.label->text, c.fontPixels, c.color);
+                if (!line) break;
+                texture = line->texture.get();
+                // The texture's pixels are letters of `fontPixels`; back to world units at the label's size.
+                placedText = textQuad(c, line->pixels * (c.label->size / float(line->fontPixels)));
+                quads = &placedText;
+                count = 1;
+                break;
+            }
+        }
+        if (!texture) continue;
+        if (c.clip != clip_ || texture != batchTexture_) flush();
+        setClip(c.clip);
+        batchTexture_ = texture;
+        SDL_Color color = colorOf(c.color);
+        if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
+        for (int i = 0; i < count; ++i) addQuad(quads[i], color);
+    }
+    flush();
+    text_.endFrame();
+}
+
+void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        return;
+    }
+    const int x0 = int(std::floor(clip->x)), y0 = int(std::floor(clip->y));
+    const int x1 = int(std::ceil(clip->x + clip->w)), y1 = int(std::ceil(clip->y + clip->h));
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_.get(), &rect);
+}
+
+void SdlCanvas::addQuad(const Quad& quad, SDL_Color color) {
+    const int base = int(vertices_.size());
+    for (const Vertex& v : quad.corners) vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlCanvas::flush() {
+    if (!vertices_.empty())
+        SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                           int(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+bool SdlCanvas::savePng(const std::string& path, std::string& error) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void SdlCanvas::finish() {
+    SDL_RenderFlush(renderer_.get());
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || std::strcmp(info.name, "opengl") != 0) return;
+    using GlFinish = void (*)();
+    if (auto glFinish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"))) glFinish();
+}
+
+}  // namespace nk

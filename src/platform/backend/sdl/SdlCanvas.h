@@ -1,0 +1,50 @@
+// SdlCanvas: draws the world's frame with an SDL renderer: the draw list's sprites, particles and
+// text, tinted and faded through vertex colours, masks as clip rectangles. The window and the
+// offscreen screenshots both draw through it.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SdlSpriteTextures.h"
+#include "platform/backend/sdl/SdlTextTextures.h"
+#include "platform/render/DrawList.h"
+
+namespace nk {
+
+class World;
+
+// The opengl renderer when it works (Mesa's software rasteriser draws a frame many times faster
+// than SDL's software renderer), else whatever SDL has. Null with `error` set when none works.
+RendererPtr createRenderer(SDL_Window* window, bool vsync, std::string& error);
+
+class SdlCanvas {
+public:
+    SdlCanvas(RendererPtr renderer, World& world);
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    // Clears and draws the frame; the caller presents it or reads it back.
+    void draw(World& world);
+    // Writes what is drawn now as a PNG; false with `error` set when it could not.
+    bool savePng(const std::string& path, std::string& error);
+    // Waits until the drawing is really done (the offscreen driver does not wait on present).
+    void finish();
+
+private:
+    void flush();
+    void setClip(const std::optional<ScreenRect>& clip);
+    void addQuad(const Quad& quad, SDL_Color color);
+
+    RendererPtr renderer_;
+    SdlSpriteTextures sprites_;
+    SdlTextTextures text_;
+    TexturePtr dot_;
+    DrawList list_;
+    // Consecutive quads with one texture and one clip go to the renderer in one call.
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::optional<ScreenRect> clip_;
+};
+
+}  // namespace nk

@@ -1,0 +1,50 @@
+// SdlTextTextures: lines of text rendered once in the game's rounded font, with a thin dark outline
+// so they read over busy art, kept as textures by text, size and colour. A line that has not been
+// drawn for a few seconds is let go (a ticking counter would otherwise pile them up). Without a
+// font file the game logs one line and draws no text.
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/backend/sdl/SdlHandles.h"
+#include "platform/core/Vec.h"
+
+namespace nk {
+
+class SdlTextTextures {
+public:
+    SdlTextTextures(SDL_Renderer* renderer, std::function<void(const std::string&)> log);
+    ~SdlTextTextures();
+    SdlTextTextures(const SdlTextTextures&) = delete;
+    SdlTextTextures& operator=(const SdlTextTextures&) = delete;
+
+    struct Line {
+        TexturePtr texture;
+        Vec2 pixels;         // the texture's size
+        int fontPixels = 0;  // the letter size it was rendered at
+        uint64_t lastUsed = 0;
+    };
+    // Null when there is no font or the text cannot be rendered. Opacity is the caller's: the line
+    // is rendered opaque in the colour's red, green and blue.
+    const Line* line(const std::string& text, float fontPixels, Color color);
+    // Once a frame: lets go of lines that have not been drawn for a while.
+    void endFrame();
+
+private:
+    struct Fonts {
+        FontPtr fill, outline;
+    };
+    Fonts* fonts(int pixels);
+
+    SDL_Renderer* renderer_;
+    std::function<void(const std::string&)> log_;
+    bool ttfReady_ = false;
+    std::string fontFile_;  // empty: none found
+    std::map<int, Fonts> fonts_;
+    std::map<std::tuple<std::string, int, uint32_t>, Line> lines_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace nk

@@ -1,0 +1,148 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ImageFill.h"
+#include "platform/render/MaterialTable.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace nk {
+
+namespace {
+
+constexpr float kDegrees = 3.14159265358979f / 180;
+
+Vec2 xy(Vec3 v) { return {v.x, v.y}; }
+
+// A piece of the sprite, in fractions from its top-left corner, in the sprite's own space.
+LocalRect localRectOf(UnitRect place, Vec2 size) {
+    return {(place.x0 - 0.5f) * size.x, (0.5f - place.y0) * size.y, (place.x1 - 0.5f) * size.x,
+            (0.5f - place.y1) * size.y};
+}
+
+}  // namespace
+
+LocalToScreen LocalToScreen::of(const ScreenView& view, Vec2 position, float degrees, Vec2 scale) {
+    const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
+    const float ppu = view.pixelsPerUnit;
+    // Screen y points down, so the world's counter-clockwise turn keeps its look on screen.
+    return {view.toScreen(position), Vec2{c, -s} * (scale.x * ppu), Vec2{-s, -c} * (scale.y * ppu)};
+}
+
+Quad LocalToScreen::quad(LocalRect r, UnitRect uv) const {
+    const LocalToScreen& at = *this;
+    return {{{{at({r.left, r.top}), {uv.x0, uv.y0}},
+              {at({r.right, r.top}), {uv.x1, uv.y0}},
+              {at({r.right, r.bottom}), {uv.x1, uv.y1}},
+              {at({r.left, r.bottom}), {uv.x0, uv.y1}}}}};
+}
+
+Quad textQuad(const DrawCommand& text, Vec2 size) {
+    float left = -size.x / 2;
+    if (text.label->alignment == TextAlign::left) left = 0;
+    if (text.label->alignment == TextAlign::right) left = -size.x;
+    return text.placement.quad({left, size.y / 2, left + size.x, -size.y / 2}, {});
+}
+
+int rasterScaleFor(float screenScale) {
+    // A little enlargement stays sharp enough; past that, twice or four times the pixels.
+    if (screenScale <= 1.25f) return 1;
+    if (screenScale <= 2.5f) return 2;
+    return 4;
+}
+
+void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteSize) {
+    commands_.clear();
+    entries_.clear();
+    const Camera* camera = world.mainCamera();
+    if (!camera) return;
+    view_ = ScreenView::of(*camera, screenPixels);
+
+    for (const Component* c : world.components()) {  // creation order
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* r = dynamic_cast<const SpriteRenderer*>(c))
+            entries_.push_back({r->sortingOrder, c});
+        else if (auto* t = dynamic_cast<const TextLabel*>(c))
+            entries_.push_back({t->sortingOrder, c});
+        else if (auto* p = dynamic_cast<const ParticleSystem*>(c))
+            entries_.push_back({p->sortingOrder, c});
+    }
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.sortingOrder < b.sortingOrder; });
+    for (const Entry& e : entries_) {
+        if (auto* r = dynamic_cast<const SpriteRenderer*>(e.component))
+            addSprite(world, *r, spriteSize);
+        else if (auto* t = dynamic_cast<const TextLabel*>(e.component))
+            addText(*t);
+        else
+            addParticles(static_cast<const ParticleSystem&>(*e.component), spriteSize);
+    }
+}
+
+void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSizes& spriteSize) {
+    if (!r.sprite || r.color.a <= 0) return;
+    const Vec2 size = spriteSize(r.sprite.id);
+    if (size.x <= 0 || size.y <= 0) return;
+    const Object& o = r.object();
+
+    DrawCommand command;
+    command.color = r.color;
+    command.spriteId = r.sprite.id;
+    if (const SpriteMask* mask = r.mask.get(); mask && mask->isActiveAndEnabled()) {
+        const Vec3 scale = mask->object().lossyScale();
+        const ScreenRect clip = view_.toScreen(xy(mask->object().position()),
+                                               {std::abs(mask->size.x * scale.x), std::abs(mask->size.y * scale.y)});
+        if (clip.empty()) return;
+        command.clip = clip;
+    }
+    float fill = 1;
+    if (const ImageFill* f = o.getComponent<ImageFill>(); f && f->isActiveAndEnabled()) fill = f->fillAmount;
+    const Vec2 offset = r.material.empty() ? Vec2{} : world.materials().offset(r.material);
+
+    const Vec3 scale = o.lossyScale();
+    command.rasterScale = rasterScaleFor(std::max(std::abs(scale.x), std::abs(scale.y)));
+    const LocalToScreen at = LocalToScreen::of(view_, xy(o.position()), o.eulerAngles().z,
+                                               {r.flipX ? -scale.x : scale.x, r.flipY ? -scale.y : scale.y});
+    for (const SpritePiece& piece : spritePieces(fill, offset))
+        command.quads[size_t(command.quadCount++)] = at.quad(localRectOf(piece.place, size), piece.source);
+    if (command.quadCount > 0) commands_.push_back(command);
+}
+
+void DrawList::addText(const TextLabel& label) {
+    if (label.text.empty() || label.size <= 0 || label.color.a <= 0) return;
+    const Object& o = label.object();
+    const Vec3 scale = o.lossyScale();
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::text;
+    command.color = label.color;
+    command.label = &label;
+    command.fontPixels = label.size * view_.pixelsPerUnit;
+    command.placement = LocalToScreen::of(view_, xy(o.position()), o.eulerAngles().z, {scale.x, scale.y});
+    commands_.push_back(command);
+}
+
+void DrawList::addParticles(const ParticleSystem& system, const SpriteSizes& spriteSize) {
+    Vec2 size = system.sprite ? spriteSize(system.sprite.id) : Vec2{};
+    const bool dot = size.x <= 0 || size.y <= 0;
+    if (dot) size = {1, 1};
+    const float longest = std::max(size.x, size.y);
+    const LocalRect rect{-size.x / 2, size.y / 2, size.x / 2, -size.y / 2};
+    for (const Particle& p : system.particles()) {
+        if (p.size <= 0 || p.color.a <= 0) continue;
+        const float s = p.size / longest;  // the particle's size is its picture's longer side
+        DrawCommand command;
+        command.kind = dot ? DrawCommand::Kind::dot : DrawCommand::Kind::sprite;
+        command.color = p.color;
+        command.spriteId = dot ? -1 : system.sprite.id;
+        command.quads[0] = LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s}).quad(rect, {});
+        command.quadCount = 1;
+        commands_.push_back(command);
+    }
+}
+
+}  // namespace nk

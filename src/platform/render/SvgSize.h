@@ -1,0 +1,15 @@
+// SvgSize: the size of an SVG picture in its own units, read from the width and height of its <svg>
+// element (or its viewBox), without rasterising it. 100 units are one world unit.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/core/Vec.h"
+
+namespace nk {
+
+// From the text of the file; nothing when the <svg> element gives no usable size.
+std::optional<Vec2> svgSizeOf(const std::string& svgText);
+std::optional<Vec2> svgFileSize(const std::string& path);
+
+}  // namespace nk
