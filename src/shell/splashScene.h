@@ -1,0 +1,50 @@
+// splashScene: the splash screen and the loading screen, one component in two modes.
+//
+// Splash mode (`Splash` set; the scene at build index 1): shows for `TimeToLoadNext` seconds, then
+// loads `NextSceneName` ("MainMenu" at first).
+// Loading mode (the scene "Loading", through which every later scene change passes): fills the bar,
+// counts the pass in the preference key "time", asks the ads controller for an interstitial on every
+// second pass (0.2 s after showing the `Loadad` notice), and loads `NextSceneName`. A pass takes
+// `TimeToLoadNext` seconds, 0.2 s more with an ad.
+//
+// The scene-change hop every leaving controller makes:
+//     splashScene::NextSceneName = "Selection";
+//     world().loadScene("Loading");
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/message/Describe.h"
+#include "platform/render/ImageFill.h"
+#include "platform/render/TextLabel.h"
+#include "platform/sequence/Sequence.h"
+
+namespace noodle {
+
+class splashScene : public nk::Component {
+public:
+    float TimeToLoadNext = 0;
+    // Where to go next, for the whole run; starts as "MainMenu". Empty counts as holding no value:
+    // the screen then falls back to build index 1 (the splash) rather than asking for a scene that
+    // no scene bears.
+    static std::string NextSceneName;
+    bool PrefsDeleteAll = false;  // wipe the whole preference store on start
+    bool Splash = false;
+    nk::Ref<nk::TextLabel> Loadad;  // the "Loading ad..." notice, inactive in the scene data
+    nk::Ref<nk::ImageFill> Bar;     // the loading bar's fill
+
+    void Start() override;
+
+    static void describe(nk::Describe<splashScene>& d);
+
+private:
+    nk::Sequence NextScene();
+    nk::Sequence LoadNextScene();
+    void AnimHandle();
+    void LoadRequestedScene();
+
+    int addCount = 0;  // the counter "time" after this pass's increment
+};
+
+}  // namespace noodle

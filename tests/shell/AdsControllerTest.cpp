@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "platform/ads/InterstitialAd.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/RewardedAd.h"
+#include "platform/ads/VideoAds.h"
+#include "shell/ShellFlow.h"
+
+using testing_support::ShellFlow;
+using State = nk::Ad::State;
+
+namespace {
+
+void showInterstitial(noodle::AdsController& ads) { ads.ShowInterstital(); }
+void showRewarded(noodle::AdsController& ads) { ads.ShowRewardedAd({}); }
+
+// Boots with every ad loaded, then shows one and closes it while loads fail: the ad that replaces it
+// never loads, but the video-ads SDK's video is still ready. The log starts afresh.
+void leaveOnlyTheVideoReady(ShellFlow& f, void (*show)(noodle::AdsController&)) {
+    f.bootToMainMenu();
+    show(*f.ads());
+    f.w->ads().setSimulation({.latency = 0, .fill = 0});
+    f.closeAd();
+    f.w.step();
+    ASSERT_TRUE(f.w->ads().videoAds().isReady());
+    f.w->log().clearLines();
+}
+
+}  // namespace
+
+TEST(AdsController, ShowInterstitalTakesTheFirstSourceThatCanShow) {
+    struct Case {
+        const char* name;
+        nk::AdsSimulation network;
+        void (*arrange)(ShellFlow&);
+        const char* shownFormat;  // null: nothing shown
+    } cases[] = {
+        {"interstitial loaded", {.latency = 0, .fill = 1}, [](ShellFlow& f) { f.bootToMainMenu(); }, "interstitial"},
+        {"only the video ready", {.latency = 0, .fill = 1},
+         [](ShellFlow& f) { leaveOnlyTheVideoReady(f, showInterstitial); }, "video"},
+        {"nothing ready", {.latency = 0, .fill = 0}, [](ShellFlow& f) { f.bootToMainMenu(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFlow f(c.network);
+        c.arrange(f);
+        const auto before = f.ads()->interstitial;
+        const int shown = f.trace.count("ad_shown", "interstitial") + f.trace.count("ad_shown", "video");
+        const int requested = f.trace.count("ad_requested", "interstitial");
+        f.ads()->ShowInterstital();
+        if (c.shownFormat) {
+            EXPECT_EQ(f.trace.count("ad_shown", "interstitial") + f.trace.count("ad_shown", "video"), shown + 1);
+            EXPECT_EQ(f.trace.events("ad_shown").back()["format"], c.shownFormat);
+            EXPECT_EQ(f.ads()->interstitial, before);
+        } else {
+            EXPECT_FALSE(f.w->ads().showingFullScreen());
+            EXPECT_NE(f.ads()->interstitial, before);  // a fresh one, loading
+            EXPECT_EQ(f.ads()->interstitial->state(), State::Loading);
+            EXPECT_EQ(f.trace.count("ad_requested", "interstitial"), requested + 1);
+        }
+    }
+}
+
+TEST(AdsController, ClosingAnAdLogsItsLineAndLoadsANewOneOfTheSameFormat) {
+    struct Case {
+        const char* line;
+        void (*show)(noodle::AdsController&);
+        nk::Ad* (*current)(noodle::AdsController&);
+        const char* format;
+    } cases[] = {
+        {"HandleAdClosed event received", [](noodle::AdsController& a) { a.ShowInterstital(); },
+         [](noodle::AdsController& a) -> nk::Ad* { return a.interstitial.get(); }, "interstitial"},
+        {"HandleRewardedAdClosed event received", [](noodle::AdsController& a) { a.ShowRewardedAd({}); },
+         [](noodle::AdsController& a) -> nk::Ad* { return a.rewardedAd.get(); }, "rewarded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        ShellFlow f({.latency = 0.5, .fill = 1});
+        f.bootToMainMenu();
+        nk::Ad* shown = c.current(*f.ads());
+        c.show(*f.ads());
+        EXPECT_EQ(shown->state(), State::Showing);
+        f.closeAd();
+        EXPECT_EQ(f.w.countLogged(c.line), 1);
+        nk::Ad* fresh = c.current(*f.ads());
+        EXPECT_NE(fresh, shown);
+        EXPECT_EQ(fresh->state(), State::Loading);
+        EXPECT_EQ(f.trace.count("ad_requested", c.format), 2);
+        f.w.advanceSeconds(0.5);
+        EXPECT_EQ(fresh->state(), State::Loaded);
+    }
+}
+
+TEST(AdsController, TheRewardActionRunsOnlyWhenTheRewardIsEarned) {
+    struct Case {
+        const char* name;
+        void (*arrange)(ShellFlow&);
+        double watchSeconds;
+        int actionRuns;
+        std::vector<std::string> lines;  // the ad handlers' lines of the log, in order
+    } cases[] = {
+        {"watched to the end", [](ShellFlow& f) { f.bootToMainMenu(); }, 3.0, 1,
+         {"HandleRewardedAdRewarded event received for 10 coins", "HandleRewardedAdClosed event received"}},
+        {"closed early", [](ShellFlow& f) { f.bootToMainMenu(); }, 1.0, 0, {"HandleRewardedAdClosed event received"}},
+        {"video-ads fallback played to its end", [](ShellFlow& f) { leaveOnlyTheVideoReady(f, showRewarded); }, 3.0, 0,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFlow f;
+        c.arrange(f);
+        int runs = 0;
+        f.ads()->ShowRewardedAd([&] { ++runs; });
+        f.w.advanceSeconds(c.watchSeconds);
+        f.closeAd();
+        EXPECT_EQ(runs, c.actionRuns);
+        std::vector<std::string> lines;
+        for (auto& l : f.w.logLines())
+            if (l.rfind("Handle", 0) == 0) lines.push_back(l);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST(AdsController, OnlyTheLastStoredRewardActionRuns) {
+    ShellFlow f({.latency = 1, .fill = 1});
+    f.w->loadSceneNow("Boot");
+    f.w.step();
+    std::vector<std::string> runs;
+    f.ads()->ShowRewardedAd([&] { runs.push_back("first"); });  // nothing loaded yet: a new request
+    f.w.advanceSeconds(1);
+    ASSERT_TRUE(f.ads()->rewardedAd->isLoaded());
+    f.ads()->ShowRewardedAd([&] { runs.push_back("second"); });
+    f.w.advanceSeconds(3);
+    f.closeAd();
+    EXPECT_EQ(runs, std::vector<std::string>{"second"});
+}
+
+TEST(AdsController, TheRewardAmountIsLoggedAsAGeneralDecimalNumber) {
+    const std::pair<double, const char*> amounts[] = {
+        {10, "10"}, {2.5, "2.5"}, {0.1, "0.1"}, {1000000, "1000000"}, {0, "0"}, {0.25, "0.25"}};
+    ShellFlow f;
+    f.bootToMainMenu();
+    nk::RewardedAd sender(f.w->ads().mobileAds(), "house-rewarded");
+    for (auto [amount, text] : amounts) {
+        f.ads()->HandleUserEarnedReward(sender, nk::Reward{"coins", amount});
+        EXPECT_EQ(f.w.logLines().back(), std::string("HandleRewardedAdRewarded event received for ") + text + " coins");
+    }
+}

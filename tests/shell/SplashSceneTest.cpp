@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/ImageFill.h"
+#include "shell/ShellFlow.h"
+
+using testing_support::HeadlessOptions;
+using testing_support::ShellFlow;
+using testing_support::TempDir;
+
+namespace {
+
+int interstitialsShown(ShellFlow& f) { return f.trace.count("ad_shown", "interstitial"); }
+
+}  // namespace
+
+TEST(SplashScene, TheSplashStartedBeforeAnyoneWroteNextSceneNameLoadsTheMainMenu) {
+    ShellFlow f;
+    f.w->loadSceneNow("Boot");
+    f.framesWhileIn("Boot");
+    ASSERT_EQ(f.scene(), "Splash");
+    EXPECT_EQ(f.framesWhileIn("Splash") - 1, 150);  // 2.5 s from its first frame
+    EXPECT_EQ(f.scene(), "MainMenu");
+}
+
+TEST(SplashLoading, AnInterstitialIsRequestedOnEverySecondPass) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    EXPECT_FALSE(f.w->prefs().hasKey("time"));  // a fresh install
+    const struct {
+        int timeAfter;
+        int interstitials;
+    } passes[] = {{1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}};
+    for (size_t i = 0; i < std::size(passes); ++i) {
+        SCOPED_TRACE(testing::Message() << "pass " << i + 1);
+        f.hop("MainMenu");
+        EXPECT_EQ(f.scene(), "MainMenu");
+        EXPECT_EQ(f.prefsTime(), passes[i].timeAfter);
+        EXPECT_EQ(interstitialsShown(f), passes[i].interstitials);
+        if (f.w->ads().showingFullScreen()) f.closeAd();
+    }
+}
+
+TEST(SplashLoading, ARunThatEndsAtOneRequestsAnInterstitialOnTheFirstSceneChangeOfTheNextRun) {
+    TempDir store;
+    {
+        ShellFlow first({.latency = 0, .fill = 1}, HeadlessOptions{.dataDir = store.path()});
+        first.bootToMainMenu();
+        first.hop("MainMenu");
+        EXPECT_EQ(first.prefsTime(), 1);
+    }  // the run ends without a save of its own: the pass saved the counter
+    ShellFlow next({.latency = 0, .fill = 1}, HeadlessOptions{.dataDir = store.path()});
+    EXPECT_EQ(next.prefsTime(), 1);
+    next.bootToMainMenu();
+    next.hop("MainMenu");
+    EXPECT_EQ(interstitialsShown(next), 1);
+    EXPECT_EQ(next.prefsTime(), 0);
+}
+
+TEST(SplashLoading, APassTakesTimeToLoadNextAndTwoTenthsOfASecondMoreWithAnAd) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    EXPECT_EQ(f.hop("MainMenu"), 90);  // 1.5 s, no ad
+
+    // The second pass, in frames from the screen's first one: the notice shows at 0.75 s, the
+    // interstitial 0.2 s later, and the next scene loads at 1.7 s.
+    noodle::splashScene::NextSceneName = "MainMenu";
+    f.w->loadScene("Loading");
+    f.w.step();
+    nk::Object* notice = f.w->find("Loadad");
+    f.w.advanceFrames(45);  // frames 0 to 44
+    EXPECT_FALSE(notice->activeSelf());
+    f.w.step();  // 45
+    EXPECT_TRUE(notice->activeSelf());
+    f.w.advanceFrames(11);
+    EXPECT_EQ(interstitialsShown(f), 0);
+    f.w.step();  // 57
+    EXPECT_EQ(interstitialsShown(f), 1);
+    EXPECT_EQ(f.framesWhileIn("Loading"), 102 - 57);
+}
+
+TEST(SplashLoading, PrefsDeleteAllOnTheLoadingScreenKeepsTheCounterFromEverPassingOne) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    for (int pass = 1; pass <= 4; ++pass) {
+        SCOPED_TRACE(testing::Message() << "pass " << pass);
+        f.w->prefs().setInt("TotalScore", 40);
+        f.w->prefs().setInt("SoundON", 1);
+        f.hop("MainMenu", [](noodle::splashScene& s) { s.PrefsDeleteAll = true; });
+        EXPECT_EQ(f.w->prefs().values(), (std::map<std::string, int>{{"time", 1}}));
+    }
+    EXPECT_EQ(interstitialsShown(f), 0);
+    EXPECT_EQ(f.w.countLogged("PrefsDeleteAll: deleting every saved preference"), 4);
+}
+
+TEST(SplashLoading, NextSceneNameDecidesWhereThePassEnds) {
+    const struct {
+        const char* next;
+        const char* landsIn;
+    } cases[] = {
+        {"MainMenu", "MainMenu"},
+        {"", "Splash"},  // holds no value: build index 1
+        {"NoSuchScene", "Loading"},  // the World logs it and the screen stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.next);
+        ShellFlow f;
+        f.bootToMainMenu();
+        noodle::splashScene::NextSceneName = c.next;
+        f.w->loadScene("Loading");
+        f.w.advanceSeconds(2);
+        EXPECT_EQ(f.scene(), c.landsIn);
+        EXPECT_EQ(f.w.logged("LoadScene: no scene named 'NoSuchScene' in the build; staying in 'Loading'"),
+                  c.next == std::string("NoSuchScene"));
+    }
+}
+
+TEST(SplashLoading, TheBarFillsOverFourSecondsFromTheMomentTheScreenOpens) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    noodle::splashScene::NextSceneName = "MainMenu";
+    f.w->loadScene("Loading");
+    f.w.step();
+    auto* screen = f.w->findComponent<noodle::splashScene>();
+    screen->TimeToLoadNext = 10;  // long enough to watch the whole fill
+    nk::ImageFill* fill = screen->Bar.get();
+    EXPECT_EQ(fill->fillAmount, 0);
+    f.w.advanceSeconds(2);
+    EXPECT_NEAR(fill->fillAmount, 0.75f, 0.02f);  // easeOutQuad at half time
+    f.w.advanceSeconds(2.1);
+    EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+}
+
+TEST(SplashLoading, WithoutAnAdsControllerTheAdPassGoesOnWithoutAnAd) {
+    ShellFlow f;
+    f.w->prefs().setInt("time", 1);
+    noodle::splashScene::NextSceneName = "MainMenu";
+    f.w->loadSceneNow("Loading");
+    EXPECT_EQ(f.framesWhileIn("Loading") - 1, 102);
+    EXPECT_EQ(f.scene(), "MainMenu");
+    EXPECT_TRUE(f.w.logged("splashScene: no AdsController, so no interstitial on this pass"));
+}
