@@ -1,10 +1,32 @@
 #include "app/GameComponents.h"
 #include "platform/message/ComponentRegistry.h"
+#include "shell/AdsController.h"
+#include "shell/splashScene.h"
+// The menu, the selection screen and the parental gate.
+#include "shell/MainMenu.h"
+#include "shell/ParentalGate.h"
+#include "shell/SelectionScene.h"
 
 namespace noodle {
 
-void registerShellComponents(nk::ComponentRegistry&) {}
+void registerShellComponents(nk::ComponentRegistry& registry) {
+    registry.add<AdsController>("AdsController");
+    registry.add<splashScene>("splashScene");
 
-void resetShellState() {}
+    // The menu, the selection screen and the parental gate.
+    registry.add<MainMenu>("MainMenu");
+    registry.add<ParentalGate>("ParentalGate");
+    registry.add<SelectionScene>("SelectionScene");
+}
+
+void resetShellState() {
+    AdsController::instance.reset();
+    splashScene::NextSceneName = "MainMenu";
+
+    // The menu, the selection screen and the parental gate.
+    SelectionScene::instance.reset();
+    SelectionScene::SelectedPastaType = 1;
+    SelectionScene::_refAdsPopObj.reset();
+}
 
 }  // namespace noodle

@@ -1,10 +1,15 @@
 #include "app/GameComponents.h"
 #include "platform/message/ComponentRegistry.h"
+#include "steps/BowlTrigger.h"
+#include "steps/MixingScene.h"
 
 namespace noodle {
 
-void registerStepsComponents(nk::ComponentRegistry&) {}
+void registerStepsComponents(nk::ComponentRegistry& registry) {
+    registry.add<MixingScene>("MixingScene");
+    registry.add<BowlTrigger>("BowlTrigger");
+}
 
-void resetStepsState() {}
+void resetStepsState() { MixingScene::instance.reset(); }
 
 }  // namespace noodle

@@ -1,7 +1,228 @@
 #include "app/autoplay/Autoplay.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "effects/rightarrow.h"
+#include "interaction/TouchButton.h"
+#include "interaction/dg.h"
+#include "platform/ads/AdsSdk.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/motion/MotionEngine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/scenes/SceneLoader.h"
+#include "shell/splashScene.h"
+
 namespace noodle {
 
-void Autoplay::drive(nk::World&, nk::Input&) {}
+namespace {
+
+constexpr float kDragStep = 0.15f;      // world units a finger moves in one frame
+constexpr int kTapFrames = 6;           // a tap holds the finger down this long
+constexpr int kLongestDragFrames = 600;
+constexpr double kLookAtNewScene = 1.0;  // seconds the child looks before the first action
+constexpr double kLookAfterAction = 0.6;
+constexpr double kNoticeNewItem = 1.0;   // the hand hint moves to the item first
+constexpr double kGiveUpAfter = 60;      // seconds without anything to do
+constexpr int kPastaShapes = 6;
+constexpr int kLaterButton = 2;  // the rate-us panel's "later": OpenRateUsPanel(2) hides it
+
+// Scenes that run on their own: the child only watches.
+bool watchOnly(const std::string& scene) { return scene == "Boot" || scene == "Splash" || scene == "Loading"; }
+
+nk::Vec3 centreOf(const nk::BoxCollider& collider) {
+    const nk::Box box = collider.worldBox();
+    return (box.min + box.max) * 0.5f;
+}
+
+// The active button whose press calls `method` (with `number`, when given).
+TouchButton* buttonCalling(nk::World& world, const std::string& method, std::optional<int> number = {}) {
+    for (nk::Component* c : world.components()) {
+        auto* button = dynamic_cast<TouchButton*>(c);
+        if (button && button->isActiveAndEnabled() && button->TouchUp == method &&
+            (!number || button->ObjectNumber == *number))
+            return button;
+    }
+    return nullptr;
+}
+
+dg* draggableItem(nk::World& world) {
+    for (nk::Component* c : world.components())
+        if (auto* handle = dynamic_cast<dg*>(c); handle && handle->isActiveAndEnabled()) return handle;
+    return nullptr;
+}
+
+nk::BoxCollider* dropTarget(nk::World& world) {
+    for (nk::Component* c : world.components())
+        if (auto* box = dynamic_cast<nk::BoxCollider*>(c); box && box->isTrigger && box->isActiveAndEnabled())
+            return box;
+    return nullptr;
+}
+
+}  // namespace
+
+void Autoplay::drive(nk::World& world, nk::Input& input) {
+    if (!finished_) {
+        if (world.sceneName() != scene_) sceneChanged(world);
+        if (!finished_) {
+            if (gesture_ != Gesture::None) continueGesture(world);
+            else if (!closeFullScreenAd(world)) decide(world);
+        }
+    }
+    // The child's finger is the only pointer: the mouse and real touches are set aside.
+    const nk::Input scripted = pointer_.nextFrame();
+    input.pointer = scripted.pointer;
+    input.touches.clear();
+}
+
+void Autoplay::sceneChanged(nk::World& world) {
+    scene_ = world.sceneName();
+    gesture_ = Gesture::None;
+    if (pointer_.held()) pointer_.release();
+    pause(world, kLookAtNewScene);
+    lastActionAt_ = world.time().realtimeSinceStartup;
+
+    // A dish ends when the topping step's next leads back here; the whole dish exists only once
+    // every step has its scene, so until then --dishes never comes into play.
+    if (scene_ == "Selection" && dishesServed_ >= dishes_.value_or(1)) {
+        stop(world, "Autoplay: " + std::to_string(dishesServed_) + " dish(es) served; stopping");
+        return;
+    }
+    if (scene_ == "Loading") {
+        const std::string next = splashScene::NextSceneName;
+        const bool built = std::filesystem::exists(world.scenes().scenePath(next)) && world.scenes().has(next);
+        if (!next.empty() && !built)
+            stop(world, "Autoplay: scene '" + next + "' is not built yet; stopping");
+    }
+}
+
+bool Autoplay::closeFullScreenAd(nk::World& world) {
+    if (!world.ads().showingFullScreen()) return false;
+    nk::Object* close = world.find("HouseAdClose");
+    if (!close || !close->activeInHierarchy()) return true;  // the close control shows after a moment
+    if (seenAdClose_.get() != close) {
+        seenAdClose_ = close;
+        pause(world, kNoticeNewItem);
+    }
+    if (world.time().realtimeSinceStartup >= busyUntil_) tap(world, close->position());
+    return true;
+}
+
+void Autoplay::decide(nk::World& world) {
+    const double now = world.time().realtimeSinceStartup;
+    if (now < busyUntil_) return;
+    if (now - lastActionAt_ > kGiveUpAfter) {
+        stop(world, "Autoplay: nothing to do in scene '" + scene_ + "' for a long while; stopping");
+        return;
+    }
+    if (scene_ == "MainMenu") playMenu(world);
+    else if (scene_ == "Selection") playSelection(world);
+    else if (!watchOnly(scene_)) playStep(world);
+}
+
+void Autoplay::playMenu(nk::World& world) {
+    // The rate-us panel covers the menu: say "later" first.
+    if (TouchButton* later = buttonCalling(world, "OpenRateUsPanel", kLaterButton)) {
+        tapButton(world, *later);
+        return;
+    }
+    if (TouchButton* play = buttonCalling(world, "OnClickPlay"))
+        tapButton(world, *play);
+}
+
+void Autoplay::playSelection(nk::World& world) {
+    if (TouchButton* pasta = buttonCalling(world, "LoadLevel", nextPasta_)) {
+        tapButton(world, *pasta);
+        nextPasta_ = nextPasta_ % kPastaShapes + 1;
+    }
+}
+
+void Autoplay::playStep(nk::World& world) {
+    nk::Object* next = world.find("next");
+    if (next && next->getComponent<rightarrow>()) {
+        if (seenNext_.get() != next) {  // a moment to enjoy the banner first
+            seenNext_ = next;
+            pause(world, kLookAtNewScene);
+            return;
+        }
+        if (TouchButton* button = next->getComponent<TouchButton>(); button && button->isActiveAndEnabled()) {
+            tapButton(world, *button);
+            if (scene_ == "TopingScene") ++dishesServed_;
+            return;
+        }
+    }
+
+    dg* handle = draggableItem(world);
+    if (!handle) return;
+    if (seenHandle_.get() != handle) {
+        seenHandle_ = handle;
+        pause(world, kNoticeNewItem);
+        return;
+    }
+    nk::Object& item = handle->object();
+    auto* grip = item.getComponent<nk::BoxCollider>();
+    nk::BoxCollider* target = dropTarget(world);
+    if (!grip || !target || nk::Motion::Count(&item) > 0) return;  // wait until it stands still
+    startDrag(world, item, centreOf(*grip), centreOf(*target));
+}
+
+void Autoplay::tap(nk::World& world, nk::Vec3 at) {
+    fingerAt_ = at;
+    pointer_.press(toScreen(world, at));
+    gesture_ = Gesture::Tap;
+    gestureFrames_ = 0;
+    lastActionAt_ = world.time().realtimeSinceStartup;
+}
+
+void Autoplay::tapButton(nk::World& world, const TouchButton& button) {
+    tap(world, centreOf(*button.object().getComponent<nk::BoxCollider>()));  // every button has one
+}
+
+void Autoplay::startDrag(nk::World& world, nk::Object& item, nk::Vec3 from, nk::Vec3 to) {
+    fingerAt_ = from;
+    dragTo_ = to;
+    dragHandle_ = item.getComponent<dg>();
+    pointer_.press(toScreen(world, from));
+    gesture_ = Gesture::Drag;
+    gestureFrames_ = 0;
+    lastActionAt_ = world.time().realtimeSinceStartup;
+}
+
+void Autoplay::continueGesture(nk::World& world) {
+    ++gestureFrames_;
+    bool done = false;
+    if (gesture_ == Gesture::Tap) {
+        done = gestureFrames_ >= kTapFrames;
+    } else {
+        const nk::Vec3 way = dragTo_ - fingerAt_;
+        const float left = way.length();
+        fingerAt_ = left <= kDragStep ? dragTo_ : fingerAt_ + way * (kDragStep / left);
+        pointer_.moveTo(toScreen(world, fingerAt_));
+        // The child lets go once the target has taken the item, or at the target.
+        done = !dragHandle_ || left <= kDragStep || gestureFrames_ >= kLongestDragFrames;
+    }
+    if (!done) return;
+    pointer_.release();
+    gesture_ = Gesture::None;
+    pause(world, kLookAfterAction);
+    lastActionAt_ = world.time().realtimeSinceStartup;
+}
+
+void Autoplay::pause(nk::World& world, double seconds) {
+    busyUntil_ = std::max(busyUntil_, world.time().realtimeSinceStartup + seconds);
+}
+
+void Autoplay::stop(nk::World& world, const std::string& why) {
+    world.log(why);
+    if (pointer_.held()) pointer_.release();
+    finished_ = true;
+}
+
+nk::Vec2 Autoplay::toScreen(nk::World& world, nk::Vec3 at) const {
+    const nk::Camera* camera = world.mainCamera();
+    return camera ? camera->worldToScreenPoint(at) : nk::Vec2{};
+}
 
 }  // namespace noodle

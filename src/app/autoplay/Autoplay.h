@@ -1,14 +1,30 @@
-// Autoplay: plays the game the way a child would, through the same input path as a real pointer.
+// Autoplay: plays the game the way a child would, through the same input path as a real pointer. It
+// closes a full-screen ad once its close control shows, taps play in the menu and a pasta in the
+// selection (1 to 6 in turn, one per dish), presses on the item that has the drag handle and drags
+// it in small steps into the scene's drop target, and taps "next" once it has arrived. It pauses a
+// little between actions, like a child looking at what happened.
+//
+// It stops, with one log line that says why, when the next scene is not built yet (no scene file, or
+// not in the build order), when the dishes asked for are served, or when nothing has been left to do
+// for a long while.
 #pragma once
 #include <optional>
+#include <string>
 
+#include "platform/core/Ref.h"
+#include "platform/core/Vec.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerScript.h"
 
 namespace nk {
 class World;
-}
+class Object;
+class Component;
+}  // namespace nk
 
 namespace noodle {
+
+class TouchButton;
 
 class Autoplay {
 public:
@@ -18,8 +34,41 @@ public:
     bool finished() const { return finished_; }
 
 private:
+    enum class Gesture { None, Tap, Drag };
+
+    // Picks the next action when the finger is free and the pause is over.
+    void decide(nk::World& world);
+    void continueGesture(nk::World& world);
+    void sceneChanged(nk::World& world);
+    bool closeFullScreenAd(nk::World& world);
+    void playMenu(nk::World& world);
+    void playSelection(nk::World& world);
+    void playStep(nk::World& world);
+
+    void tap(nk::World& world, nk::Vec3 at);
+    void tapButton(nk::World& world, const TouchButton& button);
+    void startDrag(nk::World& world, nk::Object& item, nk::Vec3 from, nk::Vec3 to);
+    void pause(nk::World& world, double seconds);
+    void stop(nk::World& world, const std::string& why);
+    nk::Vec2 toScreen(nk::World& world, nk::Vec3 at) const;
+
     std::optional<int> dishes_;
     bool finished_ = false;
+    int dishesServed_ = 0;
+    int nextPasta_ = 1;
+
+    nk::PointerScript pointer_;
+    std::string scene_;
+    Gesture gesture_ = Gesture::None;
+    int gestureFrames_ = 0;
+    nk::Vec3 fingerAt_{};
+    nk::Vec3 dragTo_{};
+    nk::Ref<nk::Component> dragHandle_;  // the drag handle of the item being dragged
+    nk::Ref<nk::Component> seenHandle_;  // the last drag handle the child noticed
+    nk::Ref<nk::Object> seenNext_;       // the "next" control the child noticed
+    nk::Ref<nk::Object> seenAdClose_;    // the ad close control the child noticed
+    double busyUntil_ = 0;               // real time: the pause after an action
+    double lastActionAt_ = 0;            // real time: for giving up when nothing happens
 };
 
 }  // namespace noodle

@@ -1,0 +1,235 @@
+#include "steps/MixingScene.h"
+
+#include <string>
+
+#include "economy/ScoreHandling.h"
+#include "interaction/dg.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/motion/MotionEngine.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteAnimation.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenEngine.h"
+#include "shell/splashScene.h"
+
+namespace noodle {
+
+nk::Ref<MixingScene> MixingScene::instance;
+
+namespace {
+
+enum Item { Milk = 1, Flour, Water, EggHolder, Salt, Mixer };
+enum Content { MilkLayer = 1, FlourLayer, WaterLayer, EggLayer, Batter, Dough };
+enum EggLook { Cracked = 1, Open, MixerWithDough };
+
+// Where each item stands beside the bowl (local x, y), entries as Items.
+constexpr nk::Vec2 kPlaces[] = {{}, {3.414f, -0.452f}, {5.115f, -1.037f}, {-2.62f, -1.01f},
+                                {-5.11f, -0.3f}, {2.068f, -1.381f}, {-4.56f, -1.33f}};
+constexpr float kBowlRestY = -1.035f;
+constexpr int kPourCoins = 2;
+constexpr int kMixerCoins = 15;
+
+nk::Vec3 at(nk::Vec2 p) { return {p.x, p.y, 0}; }
+
+nk::SpriteRenderer* rendererOf(nk::Object* o) { return o ? o->getComponent<nk::SpriteRenderer>() : nullptr; }
+
+void showSprite(nk::World& world, const std::string& name, bool shown) {
+    if (auto* renderer = rendererOf(world.find(name))) renderer->setEnabled(shown);
+}
+
+void playSound(nk::World& world, const std::string& name) {
+    if (nk::Object* o = world.find(name))
+        if (auto* source = o->getComponent<nk::AudioSource>()) source->Play();
+}
+
+// The pour or sprinkle of an ingredient is the particle effect of its first child.
+nk::ParticleSystem* pourOf(nk::Object* item) { return item->child(0)->getComponent<nk::ParticleSystem>(); }
+
+void animate(nk::Object* o, bool on) { o->getComponent<nk::SpriteAnimation>()->setEnabled(on); }
+
+void addScore(int coins) { ScoreHandling::instance->AddScore(coins); }
+
+}  // namespace
+
+void MixingScene::describe(nk::Describe<MixingScene>& d) {
+    d.field("Items", &MixingScene::Items);
+    d.field("BowlItems", &MixingScene::BowlItems);
+    d.field("Bowl", &MixingScene::Bowl);
+    d.field("EggSprt", &MixingScene::EggSprt);
+    d.method("ItemComeingEffect", &MixingScene::ItemComeingEffect);
+    d.method("MilkWorking", &MixingScene::MilkWorking);
+    d.method("FlourWorking", &MixingScene::FlourWorking);
+    d.method("WaterWorking", &MixingScene::WaterWorking);
+    d.method("EggAnim", &MixingScene::EggAnim);
+    d.method("SaltWorking", &MixingScene::SaltWorking);
+    d.method("MixerWorking", &MixingScene::MixerWorking);
+    d.method("next", &MixingScene::next);
+    d.method("home", &MixingScene::home);
+    StepComplete::describe(d);
+}
+
+void MixingScene::Start() {
+    instance = this;
+    StartSequence(ItemComeingEffect());
+}
+
+nk::Sequence MixingScene::ItemComeingEffect() {
+    nk::Tween::MoveTo(Bowl.get(), {.y = kBowlRestY, .time = 1, .ease = nk::Ease::easeInBounce});
+    co_await nk::Wait(0.5);
+    for (int i = Milk; i <= Mixer; ++i) {
+        nk::Motion::LocalJump(Items.at(i).get(), at(kPlaces[i]), {.jumpPower = 2, .numJumps = 1, .duration = 1});
+        co_await nk::Wait(0.5);
+    }
+    MilkActive();
+}
+
+void MixingScene::makeReady(nk::Object* item, std::optional<nk::Vec2> handPlace) {
+    nk::Object* hand = world().find("handind");
+    rendererOf(hand)->setEnabled(true);
+    if (handPlace) hand->setLocalPosition(at(*handPlace));
+    item->addComponent<dg>();
+}
+
+void MixingScene::MilkActive() { makeReady(Items.at(Milk).get(), std::nullopt); }
+void MixingScene::FlourActive() { makeReady(Items.at(Flour).get(), nk::Vec2{5.71f, 0.24f}); }
+void MixingScene::WaterActive() { makeReady(Items.at(Water).get(), nk::Vec2{-2.17f, 0.46f}); }
+void MixingScene::EggActive() { makeReady(Items.at(EggHolder)->child(0), nk::Vec2{-4.13f, 0.4f}); }
+void MixingScene::SaltActive() { makeReady(Items.at(Salt).get(), nk::Vec2{2.23f, -0.09f}); }
+void MixingScene::MixerActive() { makeReady(Items.at(Mixer).get(), nk::Vec2{-4.13f, -1.22f}); }
+
+void MixingScene::hideHints() {
+    showSprite(world(), "handind", false);
+    showSprite(world(), "bowlind", false);
+}
+
+nk::Sequence MixingScene::MilkWorking() {
+    return PourWorking({Milk, {1.52f, 0.48f}, 7, 60, MilkLayer, kPlaces[Milk], 1, &MixingScene::FlourActive});
+}
+
+nk::Sequence MixingScene::FlourWorking() {
+    return PourWorking({Flour, {1.25f, 0.42f}, 8, 60, FlourLayer, kPlaces[Flour], 2, &MixingScene::WaterActive});
+}
+
+nk::Sequence MixingScene::WaterWorking() {
+    return PourWorking({Water, {-2.13f, 0.45f}, 7, -60, WaterLayer, kPlaces[Water], 2, &MixingScene::EggActive});
+}
+
+nk::Sequence MixingScene::SaltWorking() {
+    return PourWorking({Salt, {1.442656f, 0.54f}, 7, 120, 0, kPlaces[Salt], 2, &MixingScene::MixerActive});
+}
+
+nk::Sequence MixingScene::PourWorking(Pour pour) {
+    nk::Object* item = Items.at(pour.item).get();
+    item->setLocalPosition(at(pour.pourPlace));
+    hideHints();
+    rendererOf(item)->sortingOrder = pour.sortingOrder;
+    nk::Tween::RotateTo(item, {.z = pour.tilt, .time = 1, .ease = nk::Ease::linear, .local = true});
+    co_await nk::Wait(1);
+
+    pourOf(item)->Play();
+    if (pour.bowlLayer != 0)
+        nk::Tween::ScaleTo(BowlItems.at(pour.bowlLayer).get(), {.x = 1, .y = 1, .time = 3, .ease = nk::Ease::spring});
+    co_await nk::Wait(3.2);
+
+    pourOf(item)->Stop();
+    nk::Tween::RotateTo(item, {.z = 0, .time = 1, .ease = nk::Ease::linear, .local = true});
+    co_await nk::Wait(1);
+
+    nk::Motion::LocalJump(item, at(pour.place), {.jumpPower = pour.jumpHeight, .numJumps = 1, .duration = 1});
+    co_await nk::Wait(0.5);
+
+    addScore(kPourCoins);
+    (this->*pour.then)();
+}
+
+nk::Sequence MixingScene::EggAnim() {
+    nk::Object* egg = Items.at(EggHolder)->child(0);
+    nk::SpriteRenderer* look = rendererOf(egg);
+    hideHints();
+    egg->setLocalPosition({4.88f, 1.87f, 0});
+    co_await nk::Wait(0.3);
+
+    nk::Tween::MoveTo(egg, {.x = 5.04f, .y = 0.69f, .time = 1, .ease = nk::Ease::easeOutBounce, .local = true});
+    co_await nk::Wait(1);
+
+    look->sprite = EggSprt.at(Cracked);
+    co_await nk::Wait(0.3);
+
+    nk::Tween::MoveTo(egg, {.x = 4.81f, .y = 1.74f, .time = 1, .ease = nk::Ease::linear, .local = true});
+    co_await nk::Wait(0.8);
+
+    look->sprite = EggSprt.at(Open);
+    co_await nk::Wait(0.6);
+
+    nk::Tween::MoveTo(egg, {.x = 4.81f, .y = 1.74f, .time = 1, .ease = nk::Ease::linear, .local = true});
+    nk::Tween::ScaleTo(BowlItems.at(EggLayer).get(), {.x = 1, .y = 1, .time = 1, .ease = nk::Ease::spring});
+    co_await nk::Wait(0.4);
+
+    look->sprite = {};  // the shell is gone: only the holder stays
+    co_await nk::Wait(1);
+
+    addScore(kPourCoins);
+    SaltActive();
+}
+
+nk::Sequence MixingScene::MixerWorking() {
+    nk::Object* mixer = Items.at(Mixer).get();
+    nk::Object* batter = BowlItems.at(Batter).get();
+    hideHints();
+    mixer->setLocalPosition({0.99f, 0, 0});
+    rendererOf(mixer)->sortingOrder = 13;
+    co_await nk::Wait(0.3);
+
+    animate(mixer, true);
+    animate(batter, true);
+    nk::Motion::Fade(rendererOf(batter), 1, {.duration = 1});
+    nk::Tween::MoveTo(mixer, {.x = -0.86f, .y = 0, .time = 2, .ease = nk::Ease::linear, .local = true});
+    nk::Tween::ScaleTo(mixer, {.x = 0.75f, .y = 0.75f, .time = 0});
+    co_await nk::Wait(2);
+
+    nk::Tween::MoveTo(mixer, {.x = 0.99f, .y = 0, .time = 2, .ease = nk::Ease::linear, .local = true});
+    co_await nk::Wait(2);
+
+    nk::Tween::MoveTo(mixer, {.x = -0.86f, .y = 0, .time = 2, .ease = nk::Ease::linear, .local = true});
+    co_await nk::Wait(2);
+
+    nk::Motion::Fade(rendererOf(BowlItems.at(Dough).get()), 1, {.duration = 1});
+    animate(batter, false);
+    animate(mixer, false);
+    rendererOf(mixer)->sprite = EggSprt.at(MixerWithDough);
+    world().find("endpar")->getComponent<nk::ParticleSystem>()->Play();
+    co_await nk::Wait(1);
+
+    nk::Motion::LocalJump(mixer, at(kPlaces[Mixer]), {.jumpPower = 2, .numJumps = 1, .duration = 1});
+    addScore(kMixerCoins);
+    SceneComplete();
+}
+
+void MixingScene::SceneComplete() {
+    world().log("Scene Complete");
+    nk::Tween::ScaleTo(world().find("EndScene"), {.x = 1,
+                                                 .y = 1,
+                                                 .time = 1,
+                                                 .delay = 1.5f,
+                                                 .ease = nk::Ease::easeOutBounce,
+                                                 .onComplete = "endscene",
+                                                 .onCompleteTarget = &object()});
+    playVoiceCheer();
+    playVoiceCheer();
+}
+
+void MixingScene::playVoiceCheer() { playSound(world(), "v" + std::to_string(world().random().range(1, 11))); }
+
+void MixingScene::next() {
+    splashScene::NextSceneName = "MakingScene";
+    world().loadScene("Loading");
+}
+
+void MixingScene::home() {
+    splashScene::NextSceneName = "Selection";
+    world().loadScene("Loading");
+}
+
+}  // namespace noodle

@@ -1,0 +1,95 @@
+// Autoplay plays the game as a child would, in this process and through the game binary.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/Autoplay.h"
+#include "interaction/SceneFolder.h"
+#include "platform/prefs/PrefStore.h"
+#include "support/HeadlessWorld.h"
+
+using testing_support::HeadlessOptions;
+using testing_support::HeadlessWorld;
+
+namespace {
+
+const std::vector<std::string> kStory{"hit is::milk", "hit is::flour", "hit is::water", "hit is::egg",
+                                      "hit is::salt",  "hit is::mixer", "Scene Complete"};
+
+// The lines of the mixing step, in the order they came, and whether the run stopped after them.
+std::vector<std::string> storyOf(const std::vector<std::string>& lines) {
+    std::vector<std::string> story;
+    for (auto& line : lines)
+        if (line.rfind("hit is::", 0) == 0 || line == "Scene Complete") story.push_back(line);
+    return story;
+}
+
+// Runs the autoplayer on the world until it has finished; false when it has not within the limit.
+bool autoplay(HeadlessWorld& w, noodle::Autoplay& player, double limitSeconds) {
+    for (int frame = 0; frame < int(limitSeconds * 60); ++frame) {
+        nk::Input input;
+        player.drive(w.world(), input);
+        w->setInput(input);
+        w->step(HeadlessWorld::kStep);
+        if (player.finished()) return true;
+    }
+    return false;
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::array<char, 256> buffer{};
+    while (pipe && fgets(buffer.data(), int(buffer.size()), pipe.get())) out += buffer.data();
+    return out;
+}
+
+}  // namespace
+
+TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheMixingStepAndStopsWhereTheGameEndsForNow) {
+    HeadlessWorld w;
+    noodle::Autoplay player(std::nullopt);
+    w->loadSceneNow("Boot");
+    ASSERT_TRUE(autoplay(w, player, 180));
+    EXPECT_EQ(storyOf(w.logLines()), kStory);
+    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'MakingScene' is not built yet; stopping");
+    EXPECT_TRUE(w.logged("HandleAdClosed event received"));  // it closed the interstitial on its way
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), 25);
+}
+
+TEST(AutoplayInProcess, GivesUpWithAClearLineWhenAStepOffersNothingToDo) {
+    testing_support::SceneFolder folder{
+        {{"Kitchen", {{"objects", {{{"name", "Main Camera"}, {"components", {{{"type", "Camera"}}}}}}}}}}};
+    HeadlessOptions options;
+    options.assetsDir = folder.path();
+    options.camera = false;
+    HeadlessWorld w(options);
+    noodle::Autoplay player(std::nullopt);
+    w->loadSceneNow("Kitchen");
+    ASSERT_TRUE(autoplay(w, player, 120));
+    EXPECT_EQ(w.logLines().back(), "Autoplay: nothing to do in scene 'Kitchen' for a long while; stopping");
+}
+
+TEST(AutoplayEndToEnd, TheGameBinaryPlaysFromBootToTheEndOfTheMixingStepWithTwentyFiveCoins) {
+    testing_support::TempDir data;
+    const std::string log = data.path() + "/game.log";
+    const std::string game = std::string("'") + NOODLE_GAME_BINARY + "'";
+    const std::string dir = " --data-dir '" + data.path() + "'";
+    ASSERT_EQ(std::system((game + " --headless --autoplay --seconds 300" + dir + " --log '" + log + "'").c_str()), 0);
+
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(storyOf(lines), kStory);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Autoplay: scene 'MakingScene' is not built yet; stopping");
+
+    const std::string prefs = run(game + " --print-prefs" + dir);
+    EXPECT_NE(prefs.find("TotalScore=25\n"), std::string::npos) << prefs;
+}
