@@ -6,8 +6,10 @@
 namespace noodle {
 
 void registerGameComponents() {
+    static bool registered = false;  // tests make many worlds in one process
+    if (registered) return;
+    registered = true;
     auto& registry = nk::ComponentRegistry::instance();
-    if (!registry.empty()) return;
     nk::registerPlatformComponents(registry);
     registerShellComponents(registry);
     registerInteractionComponents(registry);

@@ -40,11 +40,14 @@ int runGame(const GameOptions& options) {
 
     registerGameComponents();
     resetRunState();
-    nk::WorldConfig config{assetsDirFor(options), dataDir, options.seed, options.size};
-    config.logFile = options.logFile;
-    config.traceFile = options.traceFile;
-    config.adsLatency = options.adsLatency;
-    config.adsFill = options.adsFill;
+    const nk::WorldConfig config{.assetsDir = assetsDirFor(options),
+                                 .dataDir = dataDir,
+                                 .seed = options.seed,
+                                 .screenSize = options.size,
+                                 .logFile = options.logFile,
+                                 .traceFile = options.traceFile,
+                                 .adsLatency = options.adsLatency,
+                                 .adsFill = options.adsFill};
     nk::World world(config);
     if (!world.outputsOpen()) {
         std::fprintf(stderr, "noodle-kitchen: cannot write the log file '%s' or the trace file '%s'\n",

@@ -29,9 +29,12 @@ HeadlessWorld::HeadlessWorld(HeadlessOptions options) {
     } else {
         dataDir_ = options.dataDir;
     }
-    nk::WorldConfig config{options.assetsDir, dataDir_, options.seed, options.screen};
-    config.logFile = "/dev/null";
-    config.keepLogLines = true;
+    const nk::WorldConfig config{.assetsDir = options.assetsDir,
+                                 .dataDir = dataDir_,
+                                 .seed = options.seed,
+                                 .screenSize = options.screen,
+                                 .logFile = "/dev/null",
+                                 .keepLogLines = true};
     world_ = std::make_unique<nk::World>(config);
     if (options.camera) world_->createObject("Main Camera")->addComponent<nk::Camera>();
 }

@@ -39,12 +39,12 @@ class AdsSdk;
 
 struct WorldConfig {
     std::string assetsDir = "assets";
-    std::string dataDir;      // where the preference store lives; empty: keep it in memory only
+    std::string dataDir{};    // where the preference store lives; empty: keep it in memory only
     uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
-    std::string logFile;      // the diagnostic log; empty: standard error
+    std::string logFile{};    // the diagnostic log; empty: standard error
     bool keepLogLines = false;  // keep every log line in memory (tests read them)
-    std::string traceFile;    // engine events, one JSON object per line; empty: none
+    std::string traceFile{};  // engine events, one JSON object per line; empty: none
     double adsLatency = 1.0;  // seconds a simulated ad takes to load
     double adsFill = 1.0;     // share of simulated ad loads that succeed
 };

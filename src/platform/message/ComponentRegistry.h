@@ -32,7 +32,6 @@ public:
 
     const TypeInfo* find(const std::string& name) const;
     const TypeInfo* find(std::type_index type) const;
-    bool empty() const { return byName_.empty(); }
 
 private:
     std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
