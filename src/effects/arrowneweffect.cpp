@@ -1,18 +1,9 @@
 #include "effects/arrowneweffect.h"
 
-#include "platform/core/Object.h"
-#include "platform/tween/TweenEngine.h"
+#include "effects/ArrowNudge.h"
 
 namespace noodle {
 
-void arrowneweffect::Awake() {
-    const nk::Vec3 p = object().position();
-    nk::Tween::MoveTo(&object(), {.x = p.x - 0.2f,
-                                  .y = p.y - 0.2f,
-                                  .z = 0,
-                                  .time = 0.5f,
-                                  .ease = nk::Ease::easeOutSine,
-                                  .loop = nk::LoopType::pingPong});
-}
+void arrowneweffect::Awake() { startArrowNudge(object(), -0.2f, -0.2f); }
 
 }  // namespace noodle
