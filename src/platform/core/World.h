@@ -130,6 +130,9 @@ public:
     // Quitting: the backend ends the run loop after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // The engine's full-screen mode; the window follows it (F11 toggles it too).
+    bool fullScreen() const { return fullScreen_; }
+    void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
     // Background/foreground: clocks and sound stand still, and the store is saved on the way out.
     void setPaused(bool paused);
     // Components in creation order (renderers and tests walk them).
@@ -167,6 +170,7 @@ private:
     std::optional<std::string> pendingScene_;
     bool quitRequested_ = false;
     bool outputsOpen_ = true;
+    bool fullScreen_ = false;
 
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<SpriteRegistry> sprites_;

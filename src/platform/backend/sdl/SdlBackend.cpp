@@ -56,7 +56,7 @@ public:
                     windowEvent(world, e.window);
                     break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullScreen();
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) world.setFullScreen(!world.fullScreen());
                     break;
                 default:
                     reader_.handle(e, window);
@@ -79,6 +79,7 @@ public:
     }
 
     void present(World& world) override {
+        followFullScreen(world);
         canvas_->draw(world);
         SDL_RenderPresent(canvas_->renderer());
         if (!presented_) {
@@ -127,9 +128,10 @@ private:
         }
     }
 
-    void toggleFullScreen() {
+    void followFullScreen(const World& world) {
         const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (full != world.fullScreen())
+            SDL_SetWindowFullscreen(window_.get(), world.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
     WindowPtr window_;
