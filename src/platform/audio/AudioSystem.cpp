@@ -26,6 +26,9 @@ void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
     if (!device_) return;
     device_->setMasterVolume(listenerVolume_);
     if (paused_) device_->pauseAll(true);
+    // The device may open after the first frame: music that already loops is heard from now on.
+    for (auto& v : voices_)
+        if (v->loop && v->handle < 0) v->handle = device_->play(world_.clips().path(v->clip.id), v->volume, true);
 }
 
 int AudioSystem::play(AudioClip clip, float volume, bool loop) {

@@ -117,10 +117,11 @@ TEST_F(AudioSourceTest, ListenerVolumeMutesEverySourceNowAndLaterWhileSourcesKee
     nk::AudioSource* late = source("later", "v1", true, 0.3f);
     late->Play();
     EXPECT_EQ(device->masterVolume, 0) << "new voices do not undo the mute";
-    ASSERT_EQ(device->started.size(), 3u);
-    EXPECT_FLOAT_EQ(device->started[0].volume, 0.8f);
+    ASSERT_EQ(device->started.size(), 4u) << "the music that looped before the device came is picked up";
+    EXPECT_FLOAT_EQ(device->started[0].volume, 0.6f);
     EXPECT_FLOAT_EQ(device->started[1].volume, 0.8f);
-    EXPECT_FLOAT_EQ(device->started[2].volume, 0.3f);
+    EXPECT_FLOAT_EQ(device->started[2].volume, 0.8f);
+    EXPECT_FLOAT_EQ(device->started[3].volume, 0.3f);
     EXPECT_TRUE(music->isPlaying() && effect->isPlaying() && late->isPlaying()) << "muted sounds still play";
     EXPECT_FLOAT_EQ(music->volume, 0.6f);
 

@@ -16,6 +16,14 @@ namespace nk {
 
 namespace {
 
+void openSound(World& world) {
+    std::string error;
+    if (auto device = openMixerDevice(error))
+        world.audio().setDevice(std::move(device));
+    else
+        world.log("Sound: " + error + "; the game runs silent");
+}
+
 constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward a scene
 constexpr float kFirstStep = 1.0f / 60.0f;
 
@@ -87,6 +95,7 @@ public:
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::system_clock::now().time_since_epoch());
             world.traceEvent("first_frame", {{"unix_ms", ms.count()}});
+            openSound(world);  // opening the sound device takes a while: not before the first picture
         }
         const bool cursor = world.input().cursorVisible;
         if (cursor != cursorShown_) {
@@ -155,14 +164,6 @@ bool onADisplay() {
     return false;
 }
 
-void openSound(World& world) {
-    std::string error;
-    if (auto device = openMixerDevice(error))
-        world.audio().setDevice(std::move(device));
-    else
-        world.log("Sound: " + error + "; the game runs silent");
-}
-
 }  // namespace
 
 std::unique_ptr<Backend> makeSdlBackend(World& world) {
@@ -192,7 +193,6 @@ std::unique_ptr<Backend> makeSdlBackend(World& world) {
     auto canvas = std::make_unique<SdlCanvas>(std::move(renderer), world);
     auto backend = std::make_unique<SdlBackend>(std::move(window), std::move(canvas));
     backend->readWindowSize(world);
-    openSound(world);
     return backend;
 }
 
