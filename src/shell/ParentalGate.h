@@ -1,14 +1,16 @@
-// ParentalGate: the grown-up check in front of every link that leaves the game. It shows a sum such
-// as "7 + 5 = ?" and four number keys; only the key with the right answer opens the link. A wrong key
-// or the close button puts the gate away and nothing else happens, so a child tapping about stays
-// in the game. The sum is new every time the gate opens.
+// ParentalGate: the grown-up check in front of every link that leaves the game. It writes a
+// three-digit number in words ("Tap: seven, two, five"), which a child who cannot read yet cannot
+// follow, over a keypad of the ten digits; the link opens only once all three digits are tapped in
+// order. A wrong digit starts over with a new number and says "Try again", so a child tapping at
+// random gets through once in a thousand tries. The close button puts the gate away and nothing else
+// happens. The number is new every time the gate opens.
 //
-// The gate's object is hidden in the scene data; the keys are touch buttons that call
-// `OnClickAnswer` with their number (1..4) and the close button calls `Close`.
+// The gate's object is hidden in the scene data; the keys are touch buttons that call `OnClickDigit`
+// with their digit and the close button calls `Close`.
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -19,23 +21,27 @@ namespace noodle {
 
 class ParentalGate : public nk::Component {
 public:
-    nk::Ref<nk::TextLabel> Question;
-    std::vector<nk::Ref<nk::TextLabel>> AnswerLabels;  // the keys' numbers; entry 0 is not used
+    // A touch button sends its ObjectNumber only when it is not 0, so the key "0" sends this instead.
+    static constexpr int kZeroKey = 10;
+
+    nk::Ref<nk::TextLabel> Words;  // "Tap: seven, two, five"
+    nk::Ref<nk::Object> TryAgain;  // shown after a wrong digit
 
     // Shows the gate for this link. `onOpened` runs only once the link has really been opened.
     void Ask(std::string url, std::function<void()> onOpened = {});
-    void OnClickAnswer(int key);
+    // The digit of the key pressed: 1..9, and kZeroKey (or 0) for 0.
+    void OnClickDigit(int key);
     void Close();
 
     static void describe(nk::Describe<ParentalGate>& d);
 
 private:
-    void drawSum();
+    void drawNumber();
 
     std::string url_;
     std::function<void()> onOpened_;
-    std::vector<int> answers_;  // what each key shows; entry 0 is not used
-    int rightAnswer_ = 0;
+    std::array<int, 3> digits_{};
+    int tapped_ = 0;  // how many of the digits are already right
 };
 
 }  // namespace noodle

@@ -1,8 +1,10 @@
 // MenuPlayer: the real main menu scene, headless, with a finger that taps its buttons and a grown-up
-// who can read the parental gate's sum.
+// who can read the parental gate's words.
 #pragma once
-#include <cstdio>
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,18 +43,30 @@ struct MenuPlayer {
         w.advanceSeconds(2);
     }
 
-    // The gate's keys, 1..4, and which one shows the sum's answer.
-    std::string keyText(int key) { return label("gate_key" + std::to_string(key) + "_text"); }
-    int rightKey() {
-        int a = 0, b = 0;
-        EXPECT_EQ(std::sscanf(label("gate_question").c_str(), "%d + %d = ?", &a, &b), 2) << label("gate_question");
-        for (int key = 1; key <= 4; ++key)
-            if (keyText(key) == std::to_string(a + b)) return key;
-        ADD_FAILURE() << "no key shows " << a + b;
-        return 1;
+    // The digits the gate asks for, read back from its words ("Tap: seven, two, five").
+    std::vector<int> askedDigits() {
+        static const std::vector<std::string> kWords{"zero", "one", "two", "three", "four",
+                                                     "five", "six", "seven", "eight", "nine"};
+        const std::string words = label("gate_words");
+        std::vector<int> digits;
+        if (words.rfind("Tap: ", 0) != 0) {
+            ADD_FAILURE() << "the gate asks: " << words;
+            return digits;
+        }
+        std::istringstream list(words.substr(5));
+        for (std::string word; std::getline(list >> std::ws, word, ',');) {
+            const auto at = std::find(kWords.begin(), kWords.end(), word);
+            if (at == kWords.end()) ADD_FAILURE() << "not a digit's word: '" << word << "' in " << words;
+            else digits.push_back(int(at - kWords.begin()));
+        }
+        EXPECT_EQ(digits.size(), 3u) << words;
+        return digits;
     }
-    int wrongKey() { return rightKey() % 4 + 1; }
-    void answer(int key) { tap("gate_key" + std::to_string(key)); }
+    void tapDigit(int digit) { tap("gate_key" + std::to_string(digit)); }
+    // A grown-up reading the words and tapping the keys.
+    void enterAskedDigits() {
+        for (const int digit : askedDigits()) tapDigit(digit);
+    }
 
     std::string label(const std::string& name) { return find(name)->getComponent<nk::TextLabel>()->text; }
     // The pages the game tried to open (headless: logged, never opened).

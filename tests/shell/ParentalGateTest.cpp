@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "shell/MenuPlayer.h"
 
@@ -33,9 +34,11 @@ void tapLink(MenuPlayer& m, const std::string& link) {
     }
 }
 
+int otherDigit(int digit) { return (digit + 1) % 10; }
+
 }  // namespace
 
-TEST(ParentalGate, OpensTheLinkOnlyForTheRightAnswer) {
+TEST(ParentalGate, OpensTheLinkOnlyForAllThreeDigitsInOrder) {
     for (const Link& link : kLinks) {
         for (const Outcome outcome : {Outcome::passed, Outcome::failed, Outcome::cancelled}) {
             SCOPED_TRACE(std::string(link.name) + (outcome == Outcome::passed   ? " passed"
@@ -47,11 +50,24 @@ TEST(ParentalGate, OpensTheLinkOnlyForTheRightAnswer) {
             ASSERT_TRUE(m.shown("ParentalGate"));
             EXPECT_EQ(m.openedAny(), 0);  // nothing leaves the game before the check
 
-            if (outcome == Outcome::passed) m.answer(m.rightKey());
-            if (outcome == Outcome::failed) m.answer(m.wrongKey());
-            if (outcome == Outcome::cancelled) m.tap("gate_close");
+            const std::vector<int> asked = m.askedDigits();
+            ASSERT_EQ(asked.size(), 3u);
+            if (outcome == Outcome::passed) m.enterAskedDigits();
+            if (outcome == Outcome::failed) {
+                // Right up to the last digit, then a slip: the gate stays up and asks again.
+                m.tapDigit(asked[0]);
+                m.tapDigit(asked[1]);
+                m.tapDigit(otherDigit(asked[2]));
+                EXPECT_TRUE(m.shown("ParentalGate"));
+                EXPECT_TRUE(m.shown("gate_try_again"));
+            }
+            if (outcome == Outcome::cancelled) {
+                m.tapDigit(asked[0]);
+                m.tapDigit(asked[1]);
+                m.tap("gate_close");
+                EXPECT_FALSE(m.shown("ParentalGate"));
+            }
 
-            EXPECT_FALSE(m.shown("ParentalGate"));
             EXPECT_EQ(m.opened(link.url), outcome == Outcome::passed ? 1 : 0);
             EXPECT_EQ(m.openedAny(), outcome == Outcome::passed ? 1 : 0);
             EXPECT_EQ(m.w->sceneName(), "MainMenu");
@@ -61,25 +77,75 @@ TEST(ParentalGate, OpensTheLinkOnlyForTheRightAnswer) {
             if (std::string(link.name) == "rate") {
                 EXPECT_EQ(m.shown("RateUsPanel"), !rated);
             }
+            if (outcome == Outcome::passed) {
+                EXPECT_FALSE(m.shown("ParentalGate"));
+            }
         }
     }
 }
 
-TEST(ParentalGate, AsksANewSumEachTimeWithTheAnswerOnExactlyOneOfFourDifferentKeys) {
+TEST(ParentalGate, AWrongDigitAnywhereStartsOverWithANewNumber) {
+    for (int slip = 0; slip < 3; ++slip) {
+        SCOPED_TRACE("wrong digit at place " + std::to_string(slip + 1));
+        MenuPlayer m;
+        m.open();
+        m.openSettings();
+        m.tap("privacy");
+        const std::string before = m.label("gate_words");
+        const std::vector<int> asked = m.askedDigits();
+        ASSERT_EQ(asked.size(), 3u);
+        EXPECT_FALSE(m.shown("gate_try_again"));
+
+        for (int place = 0; place < slip; ++place) m.tapDigit(asked[place]);
+        m.tapDigit(otherDigit(asked[slip]));
+        EXPECT_TRUE(m.shown("gate_try_again"));
+        EXPECT_NE(m.label("gate_words"), before);  // one chance in a thousand to draw it again; not with this seed
+        EXPECT_TRUE(m.shown("ParentalGate"));
+        EXPECT_EQ(m.openedAny(), 0);
+
+        // A grown-up who slipped gets through with the new number, from its first digit.
+        m.enterAskedDigits();
+        EXPECT_EQ(m.openedAny(), 1);
+        EXPECT_FALSE(m.shown("ParentalGate"));
+    }
+}
+
+TEST(ParentalGate, EveryKeyOfTheKeypadTypesItsOwnDigitZeroIncluded) {
     MenuPlayer m;
     m.open();
     m.openSettings();
-    std::set<std::string> questions;
+    std::set<int> typed;
+    int passes = 0;
+    while (typed.size() < 10 && passes < 60) {
+        m.tap("privacy");
+        ASSERT_TRUE(m.shown("ParentalGate"));
+        const std::vector<int> asked = m.askedDigits();
+        m.enterAskedDigits();
+        ++passes;
+        ASSERT_FALSE(m.shown("ParentalGate")) << m.label("gate_words");
+        ASSERT_EQ(m.opened("https://noodlekitchen.example/privacy"), passes);
+        typed.insert(asked.begin(), asked.end());
+    }
+    EXPECT_EQ(typed.size(), 10u);
+}
+
+TEST(ParentalGate, WritesANewNumberInWordsOnlyEachTimeItOpens) {
+    MenuPlayer m;
+    m.open();
+    m.openSettings();
+    std::set<std::string> numbers;
     for (int round = 0; round < 12; ++round) {
         m.tap("privacy");
-        questions.insert(m.label("gate_question"));
-        std::set<std::string> keys;
-        for (int key = 1; key <= 4; ++key) keys.insert(m.keyText(key));
-        EXPECT_EQ(keys.size(), 4u) << m.label("gate_question");
-        m.rightKey();  // fails the test when no key shows the answer
+        const std::string words = m.label("gate_words");
+        EXPECT_EQ(words.find_first_of("0123456789"), std::string::npos) << words;
+        numbers.insert(words);
+        m.askedDigits();  // fails the test when the words are not three digits
+        // A "Try again" from the last time is not shown to the next grown-up.
+        EXPECT_FALSE(m.shown("gate_try_again"));
+        m.tapDigit(otherDigit(m.askedDigits()[0]));
         m.tap("gate_close");
     }
-    EXPECT_GT(questions.size(), 4u);
+    EXPECT_GT(numbers.size(), 10u);
 }
 
 TEST(ParentalGate, KeepsTheMenuBehindItFromTakingTaps) {
