@@ -19,11 +19,12 @@ nk::Ref<AdsController> AdsController::instance;
 namespace {
 
 // A general decimal number: the shortest digits that read back the same, no trailing zeros (10 is
-// "10", 2.5 is "2.5"), in plain notation unless the number is huge or tiny.
+// "10", 2.5 is "2.5"), in plain notation from 0.0001 up to 10^15 and in scientific notation outside
+// that, as general formatting does (0.00001 is "1e-05").
 std::string generalNumber(double value) {
     char text[64];
     const double size = std::abs(value);
-    const auto format = value == 0 || (size >= 1e-5 && size < 1e15) ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto format = value == 0 || (size >= 1e-4 && size < 1e15) ? std::chars_format::fixed : std::chars_format::scientific;
     const auto result = std::to_chars(text, text + sizeof text, value, format);
     return std::string(text, result.ptr);
 }
@@ -38,6 +39,7 @@ void AdsController::describe(nk::Describe<AdsController>& d) {
 }
 
 void AdsController::OnEnable() {
+    if (instance.get() == this) return;  // the one controller, enabled again: it stays as it is
     // A boot scene loaded again brings a second controller: it goes, so there is never a second banner.
     if (instance) {
         world().destroy(this);
@@ -129,7 +131,10 @@ void AdsController::HandleRewardedAdClosed(nk::RewardedAd&, const nk::AdEventArg
 
 void AdsController::HandleUserEarnedReward(nk::RewardedAd&, const nk::Reward& reward) {
     world().log("HandleRewardedAdRewarded event received for " + generalNumber(reward.amount) + " " + reward.type);
-    if (CallBack) CallBack();
+    if (!CallBack) return;
+    // Runs a copy: an action that asks for another rewarded video replaces CallBack while it runs.
+    const std::function<void()> action = CallBack;
+    action();
 }
 
 }  // namespace noodle

@@ -28,35 +28,59 @@ void leaveOnlyTheVideoReady(ShellFlow& f, void (*show)(noodle::AdsController&)) 
 
 }  // namespace
 
-TEST(AdsController, ShowInterstitalTakesTheFirstSourceThatCanShow) {
-    struct Case {
+TEST(AdsController, AShowTakesTheFirstSourceThatCanShow) {
+    struct Format {
+        const char* name;
+        void (*show)(noodle::AdsController&);
+        nk::Ad* (*current)(noodle::AdsController&);
+        const char* fallbackPlacement;  // where the video-ads SDK shows in its place
+    } formats[] = {
+        {"interstitial", showInterstitial, [](noodle::AdsController& a) -> nk::Ad* { return a.interstitial.get(); },
+         "default"},
+        {"rewarded", showRewarded, [](noodle::AdsController& a) -> nk::Ad* { return a.rewardedAd.get(); },
+         "house-video"},
+    };
+    enum class Shown { MobileAd, Video, Nothing };
+    struct Source {
         const char* name;
         nk::AdsSimulation network;
-        void (*arrange)(ShellFlow&);
-        const char* shownFormat;  // null: nothing shown
-    } cases[] = {
-        {"interstitial loaded", {.latency = 0, .fill = 1}, [](ShellFlow& f) { f.bootToMainMenu(); }, "interstitial"},
-        {"only the video ready", {.latency = 0, .fill = 1},
-         [](ShellFlow& f) { leaveOnlyTheVideoReady(f, showInterstitial); }, "video"},
-        {"nothing ready", {.latency = 0, .fill = 0}, [](ShellFlow& f) { f.bootToMainMenu(); }, nullptr},
+        bool onlyTheVideoReady;
+        Shown shown;
+    } sources[] = {
+        {"its own ad loaded", {.latency = 0, .fill = 1}, false, Shown::MobileAd},
+        {"only the video ready", {.latency = 0, .fill = 1}, true, Shown::Video},
+        {"nothing ready", {.latency = 0, .fill = 0}, false, Shown::Nothing},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ShellFlow f(c.network);
-        c.arrange(f);
-        const auto before = f.ads()->interstitial;
-        const int shown = f.trace.count("ad_shown", "interstitial") + f.trace.count("ad_shown", "video");
-        const int requested = f.trace.count("ad_requested", "interstitial");
-        f.ads()->ShowInterstital();
-        if (c.shownFormat) {
-            EXPECT_EQ(f.trace.count("ad_shown", "interstitial") + f.trace.count("ad_shown", "video"), shown + 1);
-            EXPECT_EQ(f.trace.events("ad_shown").back()["format"], c.shownFormat);
-            EXPECT_EQ(f.ads()->interstitial, before);
-        } else {
-            EXPECT_FALSE(f.w->ads().showingFullScreen());
-            EXPECT_NE(f.ads()->interstitial, before);  // a fresh one, loading
-            EXPECT_EQ(f.ads()->interstitial->state(), State::Loading);
-            EXPECT_EQ(f.trace.count("ad_requested", "interstitial"), requested + 1);
+    for (const Format& format : formats) {
+        for (const Source& source : sources) {
+            SCOPED_TRACE(testing::Message() << format.name << ", " << source.name);
+            ShellFlow f(source.network);
+            if (source.onlyTheVideoReady) leaveOnlyTheVideoReady(f, format.show);
+            else f.bootToMainMenu();
+            nk::Ad* before = format.current(*f.ads());
+            const int shown = f.trace.count("ad_shown");
+            const int requested = f.trace.count("ad_requested", format.name);
+            format.show(*f.ads());
+            EXPECT_EQ(f.trace.count("ad_requested", format.name), requested + (source.shown == Shown::Nothing));
+            switch (source.shown) {
+                case Shown::MobileAd:
+                    ASSERT_EQ(f.trace.count("ad_shown"), shown + 1);
+                    EXPECT_EQ(f.trace.events("ad_shown").back()["format"], format.name);
+                    EXPECT_EQ(format.current(*f.ads()), before);
+                    EXPECT_EQ(before->state(), State::Showing);
+                    break;
+                case Shown::Video:
+                    ASSERT_EQ(f.trace.count("ad_shown"), shown + 1);
+                    EXPECT_EQ(f.trace.events("ad_shown").back()["format"], "video");
+                    EXPECT_EQ(f.trace.events("ad_shown").back()["placement"], format.fallbackPlacement);
+                    EXPECT_EQ(format.current(*f.ads()), before);
+                    break;
+                case Shown::Nothing:
+                    EXPECT_FALSE(f.w->ads().showingFullScreen());
+                    EXPECT_NE(format.current(*f.ads()), before);  // a fresh one, loading
+                    EXPECT_EQ(format.current(*f.ads())->state(), State::Loading);
+                    break;
+            }
         }
     }
 }
@@ -88,6 +112,13 @@ TEST(AdsController, ClosingAnAdLogsItsLineAndLoadsANewOneOfTheSameFormat) {
         EXPECT_EQ(f.trace.count("ad_requested", c.format), 2);
         f.w.advanceSeconds(0.5);
         EXPECT_EQ(fresh->state(), State::Loaded);
+
+        // The fresh ad has the handler too: closing it logs again and loads the next.
+        c.show(*f.ads());
+        f.closeAd();
+        EXPECT_EQ(f.w.countLogged(c.line), 2);
+        EXPECT_NE(c.current(*f.ads()), fresh);
+        EXPECT_EQ(f.trace.count("ad_requested", c.format), 3);
     }
 }
 
@@ -135,14 +166,41 @@ TEST(AdsController, OnlyTheLastStoredRewardActionRuns) {
     EXPECT_EQ(runs, std::vector<std::string>{"second"});
 }
 
-TEST(AdsController, TheRewardAmountIsLoggedAsAGeneralDecimalNumber) {
+TEST(AdsController, EveryRewardIsLoggedWithItsAmountAsAGeneralDecimalNumberAndRunsTheStoredAction) {
     const std::pair<double, const char*> amounts[] = {
-        {10, "10"}, {2.5, "2.5"}, {0.1, "0.1"}, {1000000, "1000000"}, {0, "0"}, {0.25, "0.25"}};
+        {10, "10"},       {2.5, "2.5"},     {0.1, "0.1"},         {1000000, "1000000"}, {0, "0"},
+        {0.25, "0.25"},   {-3, "-3"},       {0.0001, "0.0001"},   {0.00001, "1e-05"},   {1e15, "1e+15"},
+        {1e14, "100000000000000"}};
     ShellFlow f;
     f.bootToMainMenu();
+    int runs = 0;
+    f.ads()->ShowRewardedAd([&] { ++runs; });
     nk::RewardedAd sender(f.w->ads().mobileAds(), "house-rewarded");
     for (auto [amount, text] : amounts) {
         f.ads()->HandleUserEarnedReward(sender, nk::Reward{"coins", amount});
         EXPECT_EQ(f.w.logLines().back(), std::string("HandleRewardedAdRewarded event received for ") + text + " coins");
     }
+    EXPECT_EQ(runs, int(std::size(amounts)));  // the action is kept after it ran
+}
+
+namespace {
+// Seen from outside the reward action, so the check never reads an action that is gone.
+std::weak_ptr<int> actionCapture;
+bool actionKeptWhileRunning = false;
+}  // namespace
+
+TEST(AdsController, ARewardActionMayAskForAnotherRewardedVideo) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    auto capture = std::make_shared<int>(0);
+    actionCapture = capture;
+    actionKeptWhileRunning = false;
+    f.ads()->ShowRewardedAd([capture] {
+        noodle::AdsController::instance->ShowRewardedAd([] {});
+        actionKeptWhileRunning = !actionCapture.expired();
+    });
+    capture.reset();
+    f.w.advanceSeconds(3);
+    f.closeAd();
+    EXPECT_TRUE(actionKeptWhileRunning);
 }

@@ -76,3 +76,15 @@ TEST(BootScene, ASecondBootSceneRemovesOnlyItsOwnController) {
     EXPECT_EQ(f.trace.count("ad_requested"), requests);  // its start never ran
     EXPECT_EQ(f.scene(), "Boot");                        // nor its NextScene
 }
+
+TEST(BootScene, TheControllerSwitchedOffAndOnAgainStaysTheOneController) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    noodle::AdsController* controller = f.ads();
+    controller->setEnabled(false);
+    controller->setEnabled(true);
+    f.w.advanceSeconds(1);
+    EXPECT_EQ(f.ads(), controller);
+    EXPECT_FALSE(controller->destroyed());
+    EXPECT_EQ(f.scene(), "MainMenu");  // no second hop to the splash either
+}

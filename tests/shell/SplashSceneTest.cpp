@@ -22,6 +22,18 @@ TEST(SplashScene, TheSplashStartedBeforeAnyoneWroteNextSceneNameLoadsTheMainMenu
     EXPECT_EQ(f.scene(), "MainMenu");
 }
 
+TEST(SplashScene, PrefsDeleteAllOnTheSplashWipesTheStoreOnceAndTheSplashStillLeavesForTheMainMenu) {
+    ShellFlow f;
+    f.w->prefs().setInt("TotalScore", 40);
+    f.w->prefs().setInt("time", 1);
+    f.w->loadSceneNow("Splash");
+    f.w->findComponent<noodle::splashScene>()->PrefsDeleteAll = true;
+    EXPECT_EQ(f.framesWhileIn("Splash") - 1, 150);
+    EXPECT_EQ(f.scene(), "MainMenu");
+    EXPECT_TRUE(f.w->prefs().values().empty());  // the splash counts no pass
+    EXPECT_EQ(f.w.countLogged("PrefsDeleteAll: deleting every saved preference"), 1);
+}
+
 TEST(SplashLoading, AnInterstitialIsRequestedOnEverySecondPass) {
     ShellFlow f;
     f.bootToMainMenu();
