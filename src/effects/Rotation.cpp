@@ -6,7 +6,7 @@
 namespace noodle {
 
 void Rotation::Awake() {
-    // A small head start before the long spin, as the game's decorations have always had.
+    // Tilted 5 degrees back first, as the wiggling buttons are; the clockwise spin starts from there.
     object().setLocalEulerAngles(object().localEulerAngles() + nk::Vec3{0, 0, 5});
     nk::Tween::RotateTo(&object(), {.z = -15000, .speed = 20, .ease = nk::Ease::linear});
 }

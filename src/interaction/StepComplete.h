@@ -1,6 +1,7 @@
 // StepComplete: what the game shows when a step is finished. "next" slides into place with a bounce
-// and, once it lands, gets a right-arrow nudge; the step form also glides "barmask" to its end over
-// four seconds, and the other forms play their particles and completion sounds.
+// and, once it lands, gets a right-arrow nudge (not in the finish form); the step form also glides
+// "barmask" to its end over four seconds, and the basic and finish forms play the two completion
+// sounds, the basic form with its particles.
 //
 // Many component classes carry this presentation under the same three by-name methods. Each writes
 // them as one-liners over this type and registers them with StepComplete::describe:

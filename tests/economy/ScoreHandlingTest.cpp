@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,12 +23,13 @@ namespace {
 constexpr nk::Vec3 kStart{0, -1, 0};
 constexpr nk::Vec3 kScoreBar{4.6f, 1.9f, 0};
 
-// A counter with its label, coin template, parent, start point, score bar and coin sound.
+// A counter with its label, coin template, parent, start point, score bar and coin sound. The coin
+// layer is moved off the origin and holds the start point, so world and local places differ.
 const json kCounterScene = json::parse(R"({"objects": [
-    {"name": "coinlayer"},
+    {"name": "coinlayer", "position": [1, 1]},
     {"name": "coin", "parent": "coinlayer", "active": false,
      "components": [{"type": "SpriteRenderer", "sprite": "coin"}]},
-    {"name": "start", "position": [0, -1]},
+    {"name": "start", "parent": "coinlayer", "position": [-1, -2]},
     {"name": "coinbar", "position": [4.6, 1.9], "components": [{"type": "SpriteRenderer", "sprite": "coinbar"}]},
     {"name": "score", "position": [5, 1.9],
      "components": [{"type": "TextLabel"},
@@ -110,6 +112,33 @@ TEST_F(ScoreHandlingTest, EveryAwardFliesThreeCoinsThenPlaysTheSoundOnceWhatever
         EXPECT_EQ(sounds.back(), 1u) << amount;
         EXPECT_LT(distance(firstCoinNearTheEnd, kScoreBar), 0.01f) << "the coins fly to the score bar";
     }
+}
+
+TEST_F(ScoreHandlingTest, EachCoinIsACopyUnderTheLayerAndFliesToWhereTheScoreBarIsWhenItIsMade) {
+    ScoreHandling* score = counter();
+    score->AddScore(2);
+    w.advanceFrames(6);
+    ASSERT_EQ(flyingCoins().size(), 1u);
+    EXPECT_EQ(flyingCoins().front()->parent(), w->find("coinlayer"));
+    EXPECT_EQ(w->find("coin")->activeSelf(), false) << "the template stays as it was";
+
+    const nk::Vec3 movedBar{3, 2.5f, 0};
+    w->find("coinbar")->setPosition(movedBar);  // after the first coin was made, before the second
+    w.advanceFrames(59);                        // 65: the first coin's flight is all but over
+    EXPECT_LT(distance(flyingCoins().front()->position(), kScoreBar), 0.01f);
+    w.advanceFrames(6);  // 71: likewise the second's
+    EXPECT_LT(distance(flyingCoins().front()->position(), movedBar), 0.01f);
+}
+
+TEST_F(ScoreHandlingTest, TheCounterLeavesWritingTheStoreToDiskToTheLoadingScreen) {
+    ScoreHandling* score = counter();
+    score->AddScore(5);
+    score->DeductScore(2);
+    score->AddScoreForWatchVedio(1);
+    EXPECT_FALSE(std::filesystem::exists(w->prefs().filePath())) << "only the value is set";
+    ASSERT_TRUE(w->prefs().save());
+    nk::PrefStore reread(w.dataDir(), nullptr);
+    EXPECT_EQ(reread.getInt("TotalScore", -1), 4);
 }
 
 TEST_F(ScoreHandlingTest, TwoAwardsAFewFramesApartRunSideBySide) {

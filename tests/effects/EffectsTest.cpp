@@ -6,6 +6,7 @@
 
 #include "platform/core/World.h"
 #include "platform/message/ComponentRegistry.h"
+#include "platform/tween/Ease.h"
 #include "support/HeadlessWorld.h"
 
 using testing_support::HeadlessWorld;
@@ -51,6 +52,9 @@ TEST(Effect, ArrowsDriftAFifthOfAUnitFromWhereTheyStandAndBackOnceASecond) {
             w.step();
             minX = std::min(minX, arrow->position().x);
             maxX = std::max(maxX, arrow->position().x);
+            if (frame == 15)
+                expectNear(arrow->position(), nk::lerp(at, c.farEnd, nk::evaluateEase(nk::Ease::easeOutSine, 0.5f)),
+                           c.effect + " half way, easing out");
             if (frame == 30 || frame == 90) expectNear(arrow->position(), c.farEnd, c.effect + " at its far end");
             if (frame == 60 || frame == 120) {
                 EXPECT_NEAR(arrow->position().x, at.x, 1e-4) << c.effect << " back";
@@ -67,12 +71,17 @@ TEST(Effect, PulsesScaleTheirAxesOnlyAndComeBack) {
         std::string effect;
         int framesOneWay;
         nk::Vec3 farEnd;
+        nk::Ease ease;
     };
-    for (const Case& c : {Case{"ArrowEffect", 12, {0.98f, 1, 1}},  // 0.02 at 0.1 a second: 0.2 s
-                          Case{"IndicatorScale", 60, {0.8f, 0.8f, 1}}, Case{"ScaleBtnEffect", 30, {1.1f, 1.1f, 1}}}) {
+    for (const Case& c : {Case{"ArrowEffect", 12, {0.98f, 1, 1}, nk::Ease::linear},  // 0.02 at 0.1 a second: 0.2 s
+                          Case{"IndicatorScale", 60, {0.8f, 0.8f, 1}, nk::Ease::linear},
+                          Case{"ScaleBtnEffect", 30, {1.1f, 1.1f, 1}, nk::Ease::easeOutElastic}}) {
         HeadlessWorld w;
         nk::Object* o = withEffect(w, c.effect);
-        w.advanceFrames(c.framesOneWay);
+        w.advanceFrames(c.framesOneWay / 2);
+        expectNear(o->localScale(), nk::lerp({1, 1, 1}, c.farEnd, nk::evaluateEase(c.ease, 0.5f)),
+                   c.effect + " half way");
+        w.advanceFrames(c.framesOneWay - c.framesOneWay / 2);
         expectNear(o->localScale(), c.farEnd, c.effect + " one way");
         w.advanceFrames(c.framesOneWay);
         expectNear(o->localScale(), {1, 1, 1}, c.effect + " and back");
@@ -88,7 +97,7 @@ TEST(Effect, TurnersStartFromTheirHeadStartAndTurnAtTheirPace) {
         {"LoopRotate", {{0, {0, 0, 0}}, {60, {0, 0, -45}}, {600, {0, 0, -450}}}},
         {"Rotation", {{0, {0, 0, 5}}, {60, {0, 0, -15}}, {600, {0, 0, -195}}}},
         {"ButtonEffect", {{0, {0, 0, 5}}, {6, {0, 0, 0.5f}}}},  // 45 degrees a second from +5 towards -5
-        {"niddle", {{0, {0, 0, -5}}, {42, {0, 0, 5}}, {84, {0, 0, -5}}}},
+        {"niddle", {{0, {0, 0, -5}}, {21, {0, 0, 0}}, {42, {0, 0, 5}}, {84, {0, 0, -5}}}},
     };
     for (const Case& c : cases) {
         HeadlessWorld w;
@@ -132,7 +141,14 @@ TEST(Effect, LoopRotateKeepsItsPaceAcrossTheEndOfEachLoop) {
 TEST(Effect, JellySquashesOnceThenSwingsBetweenItsTwoShapes) {
     HeadlessWorld w;
     nk::Object* o = withEffect(w, "jellyeffect");
-    const std::vector<Sample> shapes{{18, {0.9f, 1, 1}}, {66, {1, 0.9f, 1}}, {114, {0.9f, 1, 1}}, {162, {1, 0.9f, 1}}};
+    const float halfWay = nk::evaluateEase(nk::Ease::easeOutElastic, 0.5f);
+    const nk::Vec3 squashed{0.9f, 1, 1}, stretched{1, 0.9f, 1};
+    const std::vector<Sample> shapes{{9, nk::lerp({1, 1, 1}, squashed, halfWay)},
+                                     {18, squashed},
+                                     {42, nk::lerp(squashed, stretched, halfWay)},
+                                     {66, stretched},
+                                     {114, squashed},
+                                     {162, stretched}};
     int frame = 0;
     for (const Sample& s : shapes) {
         w.advanceFrames(s.frame - frame);

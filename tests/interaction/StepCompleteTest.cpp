@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/message/ComponentRegistry.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scenes/SceneLoader.h"
+#include "platform/tween/Ease.h"
 #include "support/HeadlessWorld.h"
 
 using nlohmann::json;
@@ -40,11 +42,16 @@ json objectWith(const std::string& name, json components, nk::Vec3 at = {}) {
 json presentationScene() {
     json objects = json::array({
         objectWith("controller", json::array()),
-        objectWith("next", {{{"type", "SpriteRenderer"}, {"sprite", "next"}}}, {9, -3, 0.5f}),
+        objectWith("hud", json::array(), {1, 0.5f, 0}),
         objectWith("bar", json::array(), {-2, 2, 0}),
         objectWith("subpar", {{{"type", "ParticleSystem"}, {"sprite", "star"}, {"burst", 5}}}),
         objectWith("endpar", {{{"type", "ParticleSystem"}, {"sprite", "confetti"}, {"burst", 5}}}),
     });
+    // "next" sits under a moved parent so that its landing place is seen to be a world position.
+    objects.push_back({{"name", "next"},
+                       {"parent", "hud"},
+                       {"position", {8, -3.5f, 0.5f}},
+                       {"components", {{{"type", "SpriteRenderer"}, {"sprite", "next"}}}}});
     objects.push_back({{"name", "barmask"}, {"parent", "bar"}, {"position", {0, 0.1}}});
     for (std::string sound : {"task5", "task4"})
         objects.push_back(objectWith(sound, {{{"type", "AudioSource"}, {"clip", sound}}}));
@@ -123,7 +130,11 @@ TEST_F(StepCompleteTest, EachFormLandsNextInItsPlaceAndPlaysWhatBelongsToIt) {
         EXPECT_EQ(playing("subpar"), c.subpar) << c.what;
         EXPECT_EQ(playing("endpar"), c.endpar) << c.what;
 
-        w.advanceFrames(59);
+        ASSERT_EQ(next()->position(), (nk::Vec3{9, -3, 0.5f}));
+        w.advanceFrames(30);
+        EXPECT_NEAR(next()->position().x, 9 + (c.x - 9) * nk::evaluateEase(nk::Ease::easeOutBounce, 0.5f), 1e-3)
+            << c.what << ": half way through a bounce";
+        w.advanceFrames(29);
         EXPECT_EQ(rightArrows(), 0u) << c.what << ": the nudge starts when the slide ends";
         w.step();
         EXPECT_NEAR(next()->position().x, c.x, 1e-4) << c.what;
@@ -139,6 +150,15 @@ TEST_F(StepCompleteTest, TheTwoCompletionSoundsStartInTheSameFrame) {
     const auto& history = w->audio().history();
     ASSERT_EQ(history.size(), 2u);
     EXPECT_EQ(history[0].time, history[1].time);
+}
+
+TEST_F(StepCompleteTest, TheToppingStepSpeaksAnyOfItsTenVoiceLines) {
+    Carrier* owner = carrier({.form = StepComplete::step, .nextY = -2.29f, .voice = true, .endParticles = true});
+    for (int run = 0; run < 200; ++run) owner->endscene();
+    std::set<std::string> voices;
+    for (auto& p : w->audio().history()) voices.insert(p.object);
+    EXPECT_EQ(w->audio().history().size(), 200u) << "one voice line a run";
+    EXPECT_EQ(voices, (std::set<std::string>{"v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8", "v9", "v10"}));
 }
 
 TEST_F(StepCompleteTest, RunTwiceNextLandsInTheSamePlaceAndCarriesTwoRightArrows) {
