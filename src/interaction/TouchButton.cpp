@@ -119,11 +119,10 @@ nk::Sequence TouchButton::Press(int fingerId) {
         if (targetObject && !TouchUp.empty()) callTarget(TouchUp);
         ButtonUpEvent.raise(this);
         ButtonPressedEvent.raise(this);
-        // The handler may have hidden or removed the button; then there is nothing left to show.
-        if (!destroyed() && object().activeInHierarchy()) {
-            co_await nk::WaitRealtime(pressedWaitTime);
-            showSprite(buttonUpSpriteId);
-        }
+        // The handler may have hidden or removed the button: then it skips the pressed look's wait
+        // and comes back, when shown again, with its up sprite.
+        if (!destroyed() && object().activeInHierarchy()) co_await nk::WaitRealtime(pressedWaitTime);
+        showSprite(buttonUpSpriteId);
     }
     buttonDown = false;
 }

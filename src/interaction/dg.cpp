@@ -91,10 +91,9 @@ void dg::OnPointerUp() {
     ActionUpEvent.raise();
 }
 
+// Pointer events only come while there is a main camera.
 nk::Vec3 dg::pointerWorldPoint() const {
-    const nk::Camera* camera = world().mainCamera();
-    if (!camera) return object().position();
-    return camera->screenToWorldPoint(world().input().pointer.position, screenPoint.z);
+    return world().mainCamera()->screenToWorldPoint(world().input().pointer.position, screenPoint.z);
 }
 
 void dg::playRandomPickUpSound() {

@@ -126,18 +126,30 @@ TEST_F(DgTest, TheFingerKeepsItsSpotOnTheItemAndEveryStepIsAnnounced) {
     w->pressAt(item->position() + grab);
     w->step();
     EXPECT_EQ(downs, 1);
-    for (nk::Vec3 finger : {nk::Vec3{0, 0, 0}, nk::Vec3{1.5f, 1, 0}, nk::Vec3{3, -2, 0}}) {
-        w->moveTo(finger);
+    // The movement check keeps its reference Pos while the item stands still, lets it go on the
+    // first step that moves, and takes the next position as the new reference.
+    const struct {
+        nk::Vec3 finger;
+        nk::Vec3 pos;  // Pos after this drag step
+    } steps[] = {{{0, 0, 0}, {-0.3f, 0.2f, 0}},
+                 {{0, 0, 0}, {-0.3f, 0.2f, 0}},
+                 {{1.5f, 1, 0}, {-0.3f, 0.2f, 0}},
+                 {{3, -2, 0}, {2.7f, -1.8f, 0}}};
+    for (const auto& s : steps) {
+        w->moveTo(s.finger);
         w->step();
-        EXPECT_NEAR(item->position().x, finger.x - grab.x, 1e-4);
-        EXPECT_NEAR(item->position().y, finger.y - grab.y, 1e-4);
+        EXPECT_NEAR(item->position().x, s.finger.x - grab.x, 1e-4);
+        EXPECT_NEAR(item->position().y, s.finger.y - grab.y, 1e-4);
         EXPECT_EQ(item->position().z, 0) << "a held item is at depth 0";
+        EXPECT_NEAR(distance(handle->Pos, s.pos), 0, 1e-4) << "finger at " << s.finger.x << ", " << s.finger.y;
     }
-    EXPECT_EQ(moves, 3);
+    EXPECT_EQ(moves, 4);
     w->release();
     w->step();
     EXPECT_EQ(ups, 1);
-    EXPECT_EQ(moves, 3);
+    EXPECT_EQ(moves, 4);
+    w->advanceSeconds(1);
+    EXPECT_EQ(item->localPosition(), (nk::Vec3{-3, -1.5f, 0})) << "home, at depth 0 rather than its old 0.5";
 }
 
 TEST_F(DgTest, EveryPickUpPlaysTwoRandomSoundsInTheMixingStepAndOneElsewhere) {

@@ -108,20 +108,25 @@ protected:
 
 TEST_F(TouchButtonTest, SlideOffAndBackOnThenReleaseCompletesThePressOnce) {
     build({buttonObject("play", 0, withSettings({{"TouchDown", "Down"}, {"TouchUp", "Up"}}))});
-    int downs = 0, ups = 0, presses = 0;
+    int downs = 0, ups = 0, presses = 0, autoFires = 0;
     button()->ButtonDownEvent.add([&](TouchButton*) { ++downs; });
     button()->ButtonUpEvent.add([&](TouchButton*) { ++ups; });
     button()->ButtonPressedEvent.add([&](TouchButton*) { ++presses; });
+    button()->ButtonAutoFireEvent.add([&](TouchButton*) { ++autoFires; });
 
+    // Each phase: 3 frames of scaling, then 3 frames held where the finger is.
     w.pressAt(at());
     w.advanceFrames(6);
     EXPECT_EQ(shownSprite(), "btn_wide");
+    EXPECT_EQ(autoFires, 3) << "once a frame while held on the button";
     w.moveTo(at() + nk::Vec3{3, 0, 0});
     w.advanceFrames(6);
     EXPECT_EQ(shownSprite(), "btn_play");
+    EXPECT_EQ(autoFires, 3) << "none while the finger is off it";
     w.moveTo(at());
     w.advanceFrames(6);
     EXPECT_EQ(shownSprite(), "btn_wide");
+    EXPECT_EQ(autoFires, 6);
     w.release();
     w.advanceFrames(6);
     EXPECT_EQ(shownSprite(), "btn_more") << "the pressed sprite stays a moment";
@@ -272,10 +277,16 @@ TEST_F(TouchButtonTest, ObjectNumberIsTheArgumentWhenNotZeroAndIsReadAtEachCall)
 
 TEST_F(TouchButtonTest, AHandlerThatHidesTheButtonSkipsThePressedWait) {
     build({buttonObject("play", 0, withSettings({{"TouchUp", "Hide"}}))});
-    tap();
+    int presses = 0;
+    button()->ButtonPressedEvent.add([&](TouchButton*) { ++presses; });
+    w.pressAt(at());
+    w.advanceFrames(6);
+    w.release();
+    w.advanceFrames(4);  // the scale down, then the handler
     EXPECT_EQ(handler->calls, (std::vector<std::string>{"Hide"}));
+    EXPECT_EQ(presses, 1) << "the events still follow the handler";
+    EXPECT_EQ(shownSprite(), "btn_play") << "no pressed wait: the up sprite is back at once";
     w.advanceSeconds(1);
-    EXPECT_EQ(shownSprite(), "btn_more") << "the hidden button keeps its pressed look";
 
     w->find("play")->setActive(true);
     tap();
