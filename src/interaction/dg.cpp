@@ -58,6 +58,8 @@ void dg::Start() {
 void dg::OnPointerDown() {
     offset = object().position() - pointerWorldPoint();
     setSortingOrder(kHeldSortingOrder);
+    // Caught while still hopping home: the hop stops, or it would pull the item from under the finger.
+    nk::Motion::Kill(&object());
     nk::Tween::Pause(&object());
     playRandomPickUpSound();
     if (world().sceneName() == "MixingScene") playRandomPickUpSound();  // the mixing step plays two

@@ -35,6 +35,7 @@ private:
     nk::Vec3 offset;       // item minus pointer at pick-up: the finger keeps its spot on the item
     int flag1 = 0;         // 1 while Pos holds a reference for the movement check
     int flag2 = 0;         // cleared by the movement check
+    // (The game's third flag, flagb, was never read or written, so it is not here.)
 };
 
 }  // namespace noodle

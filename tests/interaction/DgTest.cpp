@@ -114,6 +114,26 @@ TEST_F(DgTest, ReleasedAwayFromATargetTheItemHopsHomeIn08SecondsAndIsDrawnAsBefo
     EXPECT_EQ(item->localPosition().z, 0);
 }
 
+TEST_F(DgTest, AnItemCaughtWhileHoppingHomeStaysUnderTheFinger) {
+    nk::Object* item = enter("Kitchen");
+    makeDraggable(item);
+    const nk::Vec3 home = item->position();
+    w->drag(home, {2, 1, 0});
+    w->advanceFrames(10);  // on its way home
+    const nk::Vec3 caught = item->position();
+    w->pressAt(caught);
+    w->step();
+    for (int i = 1; i <= 10; ++i) {
+        w->moveTo(caught + nk::Vec3{0, -0.1f * float(i), 0});
+        w->step();
+    }
+    EXPECT_NEAR(item->position().x, caught.x, 1e-3);
+    EXPECT_NEAR(item->position().y, caught.y - 1, 1e-3);
+    w->release();
+    w->advanceSeconds(0.9);
+    EXPECT_NEAR(distance(item->position(), home), 0, 1e-3) << "and the next release hops home again";
+}
+
 TEST_F(DgTest, TheFingerKeepsItsSpotOnTheItemAndEveryStepIsAnnounced) {
     nk::Object* item = enter("Kitchen", "milk", "Untagged", {-3, -1.5f, 0.5f});
     dg* handle = makeDraggable(item);
