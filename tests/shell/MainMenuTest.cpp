@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Ease.h"
 #include "shell/MenuPlayer.h"
 #include "shell/StoreUrl.h"
 #include "shell/splashScene.h"
@@ -31,7 +32,8 @@ TEST(MainMenu, RestoresTheStoredSoundSettingOnStart) {
         float volume;
         const char* look;
     };
-    for (const Case c : {Case{std::nullopt, 1, "btn_sound_on"}, Case{0, 1, "btn_sound_on"}, Case{1, 0, "btn_sound_off"}}) {
+    for (const Case c : {Case{std::nullopt, 1, "btn_sound_on"}, Case{0, 1, "btn_sound_on"}, Case{1, 0, "btn_sound_off"},
+                         Case{2, 0, "btn_sound_off"}}) {
         SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
         MenuPlayer m;
         m.w->audio().setListenerVolume(c.volume == 0 ? 1.0f : 0.0f);  // the opposite, so the start must set it
@@ -56,6 +58,26 @@ TEST(MainMenu, TheSoundButtonMutesAndUnmutesTheWholeGameAndRemembersIt) {
     EXPECT_EQ(soundLook(m), "btn_sound_on");
 }
 
+// A press unmutes only from a stored 1; from any other value it mutes and stores 1.
+TEST(MainMenu, TheSoundButtonUnmutesOnlyAStored1) {
+    struct Case {
+        int stored;
+        float volume;
+        int storedAfter;
+        const char* look;
+    };
+    for (const Case c : {Case{1, 1, 0, "btn_sound_on"}, Case{0, 0, 1, "btn_sound_off"}, Case{2, 0, 1, "btn_sound_off"}}) {
+        SCOPED_TRACE(c.stored);
+        MenuPlayer m;
+        m.w->prefs().setInt("SoundON", c.stored);
+        m.open();
+        m.w->sendMessage(m.find("MenuController"), "OnClickSoundBtn");
+        EXPECT_EQ(m.w->audio().listenerVolume(), c.volume);
+        EXPECT_EQ(m.w->prefs().getInt("SoundON"), c.storedAfter);
+        EXPECT_EQ(soundLook(m), c.look);
+    }
+}
+
 TEST(MainMenu, TheSettingsFanOpensOneButtonEvery0_2SecondsAndClosesOneEvery0_3Seconds) {
     MenuPlayer m;
     m.open();
@@ -76,6 +98,14 @@ TEST(MainMenu, TheSettingsFanOpensOneButtonEvery0_2SecondsAndClosesOneEvery0_3Se
                 nk::Object* sub = m.find(kSubButtons[i]);
                 const nk::Vec3 rest = pass.number == 1 ? m.find(kSubButtons[i] + "pos")->localPosition() : home;
                 const int arrives = 60 + i * pass.stagger;  // each moves for exactly 1 s
+                if (frame == arrives - 30) {  // half-way: the move eases out, the scale is linear
+                    const nk::Vec3 from = pass.number == 1 ? home : m.find(kSubButtons[i] + "pos")->localPosition();
+                    EXPECT_NEAR((sub->localPosition().y - from.y) / (rest.y - from.y),
+                                nk::evaluateEase(nk::Ease::easeOutExpo, 0.5f), 1e-4)
+                        << kSubButtons[i];
+                    EXPECT_NEAR(sub->localScale().x, 0.5f, 1e-4) << kSubButtons[i];
+                    EXPECT_NEAR(sub->localScale().y, 0.5f, 1e-4) << kSubButtons[i];
+                }
                 if (frame == arrives - 1) {
                     EXPECT_NE(sub->localPosition(), rest) << kSubButtons[i];
                 }
@@ -84,6 +114,26 @@ TEST(MainMenu, TheSettingsFanOpensOneButtonEvery0_2SecondsAndClosesOneEvery0_3Se
                     EXPECT_EQ(sub->localScale().x, pass.scale) << kSubButtons[i];
                     EXPECT_EQ(sub->localScale().y, pass.scale) << kSubButtons[i];
                 }
+            }
+        }
+    }
+
+    // Any other number leaves the fan and the button as they are, closed or open.
+    auto* button = m.find("settings")->getComponent<noodle::TouchButton>();
+    for (const int objectNumber : {1, 2}) {  // closed, then open
+        if (objectNumber == 2) {
+            m.w->sendMessage(controller, "OnClickSettings", 1);
+            m.w.advanceSeconds(2);
+        }
+        for (const int number : {0, 3, -1}) {
+            SCOPED_TRACE(testing::Message() << (objectNumber == 1 ? "closed" : "open") << ", number " << number);
+            m.w->sendMessage(controller, "OnClickSettings", number);
+            m.w.advanceSeconds(2);
+            EXPECT_EQ(button->ObjectNumber, objectNumber);
+            for (const std::string& name : kSubButtons) {
+                const nk::Vec3 rest = objectNumber == 1 ? home : m.find(name + "pos")->localPosition();
+                EXPECT_EQ(m.find(name)->localPosition(), rest) << name;
+                EXPECT_EQ(m.find(name)->localScale().x, objectNumber == 1 ? 0 : 1) << name;
             }
         }
     }
@@ -108,17 +158,19 @@ TEST(MainMenu, TheSettingsButtonOpensThenClosesTheFan) {
 TEST(MainMenu, OffersTheRateUsPanelOnSomeVisitsButNeverOnceTheRateLinkWasFollowed) {
     int offered = 0;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
-        for (const bool rated : {false, true}) {
+        for (const std::optional<int> rated : {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{1}}) {
             HeadlessOptions options;
             options.seed = seed;
             MenuPlayer m(options);
-            if (rated) m.w->prefs().setInt("RateUsPanel", 1);
-            m.open();
-            if (rated) {
-                EXPECT_FALSE(m.shown("RateUsPanel")) << "seed " << seed;
-            } else {
-                offered += m.shown("RateUsPanel");
-            }
+            if (rated) m.w->prefs().setInt("RateUsPanel", *rated);
+            m.w->loadSceneNow("MainMenu");
+            nk::Random draw = m.w->random();  // the menu's start makes the next draw
+            m.w.step();
+            const bool mayOffer = rated.value_or(0) == 0;
+            // Offered exactly when a draw from 0, 1, 2 gives 2.
+            EXPECT_EQ(m.shown("RateUsPanel"), mayOffer && draw.range(0, 3) == 2)
+                << "seed " << seed << ", stored " << rated.value_or(-1);
+            if (!rated) offered += m.shown("RateUsPanel");
         }
     }
     // About one visit in three.

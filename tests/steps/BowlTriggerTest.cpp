@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "steps/BowlTrigger.h"
 #include "steps/MixingStep.h"
 
 using testing_support::MixingStep;
@@ -51,6 +52,19 @@ TEST(BowlTrigger, TakesTheItemsHandleAndColliderSoItStaysOverTheBowlAndNeverEnte
     m.w.advanceSeconds(0.5);
     EXPECT_EQ(m.w.countLogged("hit is::milk"), 1);
     EXPECT_EQ(m.draggable(), m.find("flour"));
+}
+
+// The trigger, not the controller, runs an item's sequence: with the trigger gone, the pour stops.
+TEST(BowlTrigger, TheItemsSequenceBelongsToTheTrigger) {
+    MixingStep m;
+    m.open();
+    ASSERT_TRUE(m.waitUntilDraggable("milk"));
+    ASSERT_TRUE(m.dropIntoBowl("milk"));
+    m.w->destroy(m.find("bowl")->getComponent<noodle::BowlTrigger>());
+    m.w.advanceSeconds(8);
+    EXPECT_EQ(m.find("layer_milk")->localScale().x, 0);
+    EXPECT_EQ(m.coins(), 0);
+    EXPECT_EQ(m.draggable(), nullptr);
 }
 
 TEST(BowlTrigger, ABalloonKeepsItsHandleAndAnyOtherTagLosesItButNeitherStartsASequence) {

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <tuple>
 #include <string>
 #include <vector>
 
 #include "effects/rightarrow.h"
-#include "interaction/TouchButton.h"
-#include "platform/motion/MotionEngine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteAnimation.h"
+#include "platform/tween/Ease.h"
 #include "shell/splashScene.h"
 #include "steps/MixingStep.h"
 
@@ -37,6 +35,11 @@ std::vector<float> bowlContents(MixingStep& m) {
     }
     return shown;
 }
+
+// The top of a single hop of this height from `from` to `to`: half-way along, `height` above the line.
+nk::Vec3 hopTop(nk::Vec3 from, nk::Vec3 to, float height) { return (from + to) * 0.5f + nk::Vec3{0, height, 0}; }
+
+float eased(nk::Ease ease, float from, float to, float t) { return from + (to - from) * nk::evaluateEase(ease, t); }
 
 bool pouring(MixingStep& m, const std::string& item) {
     return m.find(item)->child(0)->getComponent<nk::ParticleSystem>()->isPlaying();
@@ -67,6 +70,49 @@ TEST(MixingScene, NothingCanBeDraggedWhileTheBowlAndTheItemsArrive) {
     for (auto& [name, place] : places) expectNear(m.find(name)->localPosition(), place, name);
 }
 
+TEST(MixingScene, TheBowlBouncesInAndTheItemsHopToTheirPlacesHalfASecondApart) {
+    MixingStep m;
+    m.open();
+    const char* names[] = {"milk", "flour", "water", "eggholder", "salt", "mixer"};
+    const nk::Vec3 places[] = {at(3.414f, -0.452f), at(5.115f, -1.037f), at(-2.62f, -1.01f),
+                               at(-5.11f, -0.3f),   at(2.068f, -1.381f), at(-4.56f, -1.33f)};
+    std::vector<nk::Vec3> waiting;  // off screen, as the scene lays them out
+    for (const char* name : names) waiting.push_back(m.find(name)->localPosition());
+    nk::Object* bowl = m.find("bowl");
+    const float bowlFrom = bowl->position().y;
+    m.w.step();
+    const uint64_t started = m.frame();
+
+    // The hops overlap: each lasts a second and the next sets off half a second after.
+    for (uint64_t frame = 1; frame <= 240; ++frame) {
+        m.w.step();
+        ASSERT_EQ(m.frame(), started + frame);
+        if (frame == 30) {
+            EXPECT_NEAR(bowl->position().y, eased(nk::Ease::easeInBounce, bowlFrom, -1.035f, 0.5f), 1e-4);
+        }
+        if (frame == 60) {
+            EXPECT_EQ(bowl->position().y, -1.035f);
+        }
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(names[i]);
+            const nk::Vec3 now = m.find(names[i])->localPosition();
+            const uint64_t leaves = 30 * (i + 1);
+            if (frame == leaves) {
+                EXPECT_EQ(now, waiting[i]);
+            }
+            if (frame == leaves + 30) {
+                expectNear(now, hopTop(waiting[i], places[i], 2), "top of the hop");
+            }
+            if (frame == leaves + 59) {
+                EXPECT_NE(now, places[i]);
+            }
+            if (frame == leaves + 60) {
+                EXPECT_EQ(now, places[i]);
+            }
+        }
+    }
+}
+
 TEST(MixingScene, TheFlourIsReadyExactly5_7SecondsAfterTheMilksDropTogetherWithItsTwoCoins) {
     MixingStep m;
     m.open();
@@ -91,13 +137,14 @@ TEST(MixingScene, MilkFlourAndWaterTiltOverTheBowlPourTheirLayerAndHopBack) {
         float tilt;
         const char* layer;
         nk::Vec3 place;
+        float jumpHeight;
         const char* next;
         nk::Vec3 nextHand;
     };
     const Pour pours[] = {
-        {"milk", at(1.52f, 0.48f), 7, 60, "layer_milk", at(3.414f, -0.452f), "flour", at(5.71f, 0.24f)},
-        {"flour", at(1.25f, 0.42f), 8, 60, "layer_flour", at(5.115f, -1.037f), "water", at(-2.17f, 0.46f)},
-        {"water", at(-2.13f, 0.45f), 7, -60, "layer_water", at(-2.62f, -1.01f), "egg", at(-4.13f, 0.4f)},
+        {"milk", at(1.52f, 0.48f), 7, 60, "layer_milk", at(3.414f, -0.452f), 1, "flour", at(5.71f, 0.24f)},
+        {"flour", at(1.25f, 0.42f), 8, 60, "layer_flour", at(5.115f, -1.037f), 2, "water", at(-2.17f, 0.46f)},
+        {"water", at(-2.13f, 0.45f), 7, -60, "layer_water", at(-2.62f, -1.01f), 2, "egg", at(-4.13f, 0.4f)},
     };
     MixingStep m;
     m.open();
@@ -113,11 +160,16 @@ TEST(MixingScene, MilkFlourAndWaterTiltOverTheBowlPourTheirLayerAndHopBack) {
         expectNear(item->localPosition(), p.pourPlace, "pour place");
         EXPECT_EQ(m.sortingOrder(item), p.sortingOrder);
 
+        while (m.frame() < dropped + 30) m.w.step();
+        EXPECT_NEAR(item->localEulerAngles().z, p.tilt / 2, 1e-3);  // a steady tilt
         while (m.frame() < dropped + 60) m.w.step();
         EXPECT_NEAR(item->localEulerAngles().z, p.tilt, 1e-3);
         EXPECT_EQ(m.find(p.layer)->localScale().x, 0);
         m.w.step();
         EXPECT_TRUE(pouring(m, p.item));
+        while (m.frame() < dropped + 60 + 90) m.w.step();
+        EXPECT_NEAR(m.find(p.layer)->localScale().x, nk::evaluateEase(nk::Ease::spring, 0.5f), 1e-4);
+        EXPECT_NEAR(m.find(p.layer)->localScale().y, nk::evaluateEase(nk::Ease::spring, 0.5f), 1e-4);
         while (m.frame() < dropped + 60 + 180) m.w.step();
         EXPECT_EQ(m.find(p.layer)->localScale().x, 1);
         EXPECT_EQ(m.find(p.layer)->localScale().y, 1);
@@ -128,6 +180,7 @@ TEST(MixingScene, MilkFlourAndWaterTiltOverTheBowlPourTheirLayerAndHopBack) {
 
         while (m.frame() < dropped + kPourFrames) m.w.step();
         EXPECT_NEAR(item->localEulerAngles().z, 0, 1e-3);
+        expectNear(item->localPosition(), hopTop(p.pourPlace, p.place, p.jumpHeight), "top of the hop back");
         EXPECT_EQ(m.coins(), coins + 2);
         EXPECT_EQ(m.draggable(), m.item(p.next));
         expectNear(m.find("handind")->localPosition(), p.nextHand, "hand");
@@ -145,10 +198,13 @@ TEST(MixingScene, TheSaltPoursWithoutChangingTheBowl) {
     const uint64_t dropped = m.hitFrame;
     expectNear(m.find("salt")->localPosition(), at(1.442656f, 0.54f), "pour place");
     EXPECT_EQ(m.sortingOrder(m.find("salt")), 7);
+    while (m.frame() < dropped + 30) m.w.step();
+    EXPECT_NEAR(m.find("salt")->localEulerAngles().z, 60, 1e-3);
     while (m.frame() < dropped + 61) m.w.step();
     EXPECT_NEAR(m.find("salt")->localEulerAngles().z, 120, 1e-3);
     EXPECT_TRUE(pouring(m, "salt"));
     while (m.frame() < dropped + kPourFrames) m.w.step();
+    expectNear(m.find("salt")->localPosition(), hopTop(at(1.442656f, 0.54f), at(2.068f, -1.381f), 2), "hop back");
     EXPECT_EQ(bowlContents(m), before);
     EXPECT_EQ(m.draggable(), m.find("mixer"));
     expectNear(m.find("handind")->localPosition(), at(-4.13f, -1.22f), "hand");
@@ -168,15 +224,22 @@ TEST(MixingScene, TheEggCracksIntoTheBowlAndIsNeverReturned) {
         while (m.frame() < dropped + frames) m.w.step();
         return m.w->sprites().name(look->sprite.id);
     };
+    lookAt(48);  // half-way down: it bounces onto the rim
+    EXPECT_NEAR(egg->localPosition().y, eased(nk::Ease::easeOutBounce, 1.87f, 0.69f, 0.5f), 1e-4);
+    EXPECT_NEAR(egg->localPosition().x, eased(nk::Ease::easeOutBounce, 4.88f, 5.04f, 0.5f), 1e-4);
     EXPECT_EQ(lookAt(77), "egg");  // falls onto the rim for 1 s, 0.3 s after the drop
     EXPECT_EQ(lookAt(78), "egg_cracked");
     expectNear(egg->localPosition(), at(5.04f, 0.69f), "on the rim");
+    lookAt(126);  // and rises steadily over the bowl
+    expectNear(egg->localPosition(), (at(5.04f, 0.69f) + at(4.81f, 1.74f)) * 0.5f, "rising");
     EXPECT_EQ(lookAt(143), "egg_cracked");
     EXPECT_EQ(lookAt(144), "egg_open");
     EXPECT_EQ(m.find("layer_egg")->localScale().x, 0);
     EXPECT_EQ(lookAt(203), "egg_open");
     lookAt(204);
     EXPECT_FALSE(look->sprite);  // only the holder is left
+    lookAt(210);
+    EXPECT_NEAR(m.find("layer_egg")->localScale().x, nk::evaluateEase(nk::Ease::spring, 0.5f), 1e-4);
     lookAt(240);
     EXPECT_EQ(m.find("layer_egg")->localScale().x, 1);
     lookAt(263);
@@ -202,6 +265,7 @@ TEST(MixingScene, TheMixerStirsTheBatterIntoDoughAndTheStepPaysTwentyFiveCoinsIn
     ASSERT_NO_FATAL_FAILURE(m.playUntil("mixer"));
     nk::Object* mixer = m.find("mixer");
     nk::Object* batter = m.find("batter");
+    mixer->setLocalScale({1, 1, 1});  // so the mixing scale shows
     ASSERT_TRUE(m.dropIntoBowl("mixer"));
     const uint64_t dropped = m.hitFrame;
     expectNear(mixer->localPosition(), at(0.99f, 0), "in the bowl");
@@ -211,8 +275,12 @@ TEST(MixingScene, TheMixerStirsTheBatterIntoDoughAndTheStepPaysTwentyFiveCoinsIn
     m.w.step();
     EXPECT_TRUE(mixer->getComponent<nk::SpriteAnimation>()->enabled());
     EXPECT_TRUE(batter->getComponent<nk::SpriteAnimation>()->enabled());
+    EXPECT_EQ(mixer->localScale().x, 1);
     m.w.step();
-    EXPECT_EQ(mixer->localScale().x, 0.75f);
+    EXPECT_EQ(mixer->localScale().x, 0.75f);  // at once
+    EXPECT_EQ(mixer->localScale().y, 0.75f);
+    while (m.frame() < dropped + 78) m.w.step();
+    EXPECT_NEAR(mixer->localPosition().x, (0.99f - 0.86f) / 2, 1e-4);  // a steady sweep
     // Back and forth across the bowl, 2 s each way. The next sweep takes over in the frame in which
     // the last one would land, so the first two turn a hair (one frame of the sweep) short.
     for (const auto& [frames, x, slack] :
@@ -232,7 +300,9 @@ TEST(MixingScene, TheMixerStirsTheBatterIntoDoughAndTheStepPaysTwentyFiveCoinsIn
     EXPECT_EQ(m.w->prefs().getInt("TotalScore"), 65);
     EXPECT_TRUE(m.w.logged("Scene Complete"));
     EXPECT_EQ(m.find("dough")->getComponent<nk::SpriteRenderer>()->color.a, 1);
-    m.w.advanceSeconds(1);
+    while (m.frame() < dropped + 468) m.w.step();
+    expectNear(mixer->localPosition(), hopTop(at(-0.86f, 0), at(-4.56f, -1.33f), 2), "hop back");
+    m.w.advanceSeconds(0.5);
     expectNear(mixer->localPosition(), at(-4.56f, -1.33f), "back in its place");
 }
 
@@ -250,6 +320,9 @@ TEST(MixingScene, TheBannerGrows1_5SecondsAfterTheMixersLastStepAndThenNextSlide
     EXPECT_NEAR(banner->localScale().x, 0, 1e-6);  // 1.5 s on: it starts from nothing
     m.w.step();
     EXPECT_GT(banner->localScale().x, 1e-3);
+    while (m.frame() < complete + 120) m.w.step();
+    EXPECT_NEAR(banner->localScale().x, nk::evaluateEase(nk::Ease::easeOutBounce, 0.5f), 1e-4);
+    EXPECT_NEAR(banner->localScale().y, nk::evaluateEase(nk::Ease::easeOutBounce, 0.5f), 1e-4);
     while (m.frame() < complete + 150) m.w.step();
     EXPECT_EQ(banner->localScale().x, 1);
     EXPECT_EQ(banner->localScale().y, 1);
