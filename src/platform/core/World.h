@@ -61,8 +61,13 @@ public:
 
     // One frame of `realStep` seconds of real time (scaled by the time scale for game time).
     void step(float realStep);
-    // Replaces this frame's input snapshot (the backend calls it before step).
-    void setInput(Input input) { input_ = std::move(input); }
+    // Replaces this frame's input snapshot (the backend calls it before step). The game's input
+    // settings (multi-touch, cursor) carry over from the frame before.
+    void setInput(Input input) {
+        input.multiTouchEnabled = input_.multiTouchEnabled;
+        input.cursorVisible = input_.cursorVisible;
+        input_ = std::move(input);
+    }
 
     // Objects.
     Object* createObject(const std::string& name, Object* parent = nullptr);

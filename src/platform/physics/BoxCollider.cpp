@@ -16,6 +16,7 @@ Box BoxCollider::worldBox() const {
 }
 
 std::optional<float> BoxCollider::raycast(const Ray& ray, float maxDistance) const {
+    if (!isActiveAndEnabled()) return std::nullopt;  // a switched-off collider is not there
     // Slab test: the ray is inside the box between its latest entry and earliest exit over the axes.
     const Box box = worldBox();
     const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};

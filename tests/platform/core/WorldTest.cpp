@@ -141,3 +141,13 @@ TEST(World, SceneNamesOutsideTheBuildAreLoggedAndIgnored) {
     ASSERT_FALSE(w.logLines().empty());
     EXPECT_NE(w.logLines().back().find("NoSuchScene"), std::string::npos);
 }
+
+TEST(World, TheGamesInputSettingsOutliveEachFramesSnapshot) {
+    HeadlessWorld w;
+    w->input().multiTouchEnabled = false;
+    w->input().cursorVisible = false;
+    w.step();
+    w.step();
+    EXPECT_FALSE(w->input().multiTouchEnabled);
+    EXPECT_FALSE(w->input().cursorVisible);
+}

@@ -73,6 +73,12 @@ TEST(PhysicsRaycast, SkipsTriggersAndCollidersThatAreOff) {
     auto hit = w->physics().raycast(rayAt(0, 0));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider, behind);
+
+    // A ray against one collider alone: a switched-off one is not there either.
+    nk::BoxCollider* off = addBox(w.world(), "off", {0, 0, 0});
+    EXPECT_TRUE(off->raycast(rayAt(0, 0), 1e8f));
+    off->setEnabled(false);
+    EXPECT_FALSE(off->raycast(rayAt(0, 0), 1e8f));
 }
 
 TEST(PhysicsRaycast, HonoursMaxDistanceAndStartsAtZeroInsideABox) {
