@@ -281,12 +281,10 @@ TEST(MixingScene, TheMixerStirsTheBatterIntoDoughAndTheStepPaysTwentyFiveCoinsIn
     EXPECT_EQ(mixer->localScale().y, 0.75f);
     while (m.frame() < dropped + 78) m.w.step();
     EXPECT_NEAR(mixer->localPosition().x, (0.99f - 0.86f) / 2, 1e-4);  // a steady sweep
-    // Back and forth across the bowl, 2 s each way. The next sweep takes over in the frame in which
-    // the last one would land, so the first two turn a hair (one frame of the sweep) short.
-    for (const auto& [frames, x, slack] :
-         std::vector<std::tuple<int, float, float>>{{138, -0.86f, 0.02f}, {258, 0.99f, 0.02f}, {378, -0.86f, 1e-4f}}) {
+    // Back and forth across the bowl, 2 s each way; each sweep lands exactly before the next sets off.
+    for (const auto& [frames, x] : std::vector<std::pair<int, float>>{{138, -0.86f}, {258, 0.99f}, {378, -0.86f}}) {
         while (m.frame() < dropped + frames) m.w.step();
-        EXPECT_NEAR(mixer->localPosition().x, x, slack) << frames;
+        EXPECT_NEAR(mixer->localPosition().x, x, 1e-4) << frames;
     }
     EXPECT_EQ(batter->getComponent<nk::SpriteRenderer>()->color.a, 1);
     EXPECT_FALSE(mixer->getComponent<nk::SpriteAnimation>()->enabled());

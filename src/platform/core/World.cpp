@@ -57,9 +57,10 @@ void World::step(float realStep) {
     runStarts();                                   // 4
     pointerEvents_->dispatch();                    // 5
     runUpdates();                                  // 6
-    sequences_.resume();                           // 7
-    tweens_->step();                               // 8
+    // Tweens before sequences: a sequence that waited as long as a tween lasts sees it finished.
+    tweens_->step();                               // 7
     motion_->step();
+    sequences_.resume();                           // 8
     physics_->deliverTriggerEnters();              // 9
     audio_->update();
     flushDestroyed();                              // 10

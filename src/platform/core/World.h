@@ -3,7 +3,7 @@
 // in a fixed order:
 //
 //   1 clocks  2 input snapshot  3 queued main-loop work (ad events)  4 Start of new components
-//   5 pointer events on colliders  6 Update  7 sequences  8 tweens and their completions
+//   5 pointer events on colliders  6 Update  7 tweens and their completions  8 sequences
 //   9 trigger enters  10 deferred destruction  11 requested scene load
 //
 // Rendering is the backend's, after step(). A headless backend steps with a fixed 1/60 s.

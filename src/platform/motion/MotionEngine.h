@@ -65,7 +65,7 @@ class MotionEngine {
 public:
     explicit MotionEngine(World& world);
     ~MotionEngine();
-    // Frame step 8, after the named-argument tweens.
+    // Frame step 7, after the named-argument tweens.
     void step();
 
     // One running motion; the kinds are made by the Motion calls above.

@@ -18,7 +18,7 @@ public:
 
     // Runs the sequence at once up to its first wait, then keeps it until it ends or its owner goes.
     SequenceHandle start(Component* owner, Sequence sequence);
-    // Resumes every sequence whose wait is over (frame step 7).
+    // Resumes every sequence whose wait is over (frame step 8, after the tweens).
     void resume();
     // Ends every sequence of this owner (its frames are destroyed now).
     void stopAll(const Component* owner);

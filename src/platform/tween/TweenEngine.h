@@ -71,7 +71,7 @@ class TweenEngine {
 public:
     explicit TweenEngine(World& world);
     ~TweenEngine();
-    // Frame step 8: advances every tween, then runs the completions of the passes that ended.
+    // Frame step 7: advances every tween, then runs the completions of the passes that ended.
     void step();
 
     void add(Object* object, TweenKind kind, bool from, TweenDef def);
