@@ -54,8 +54,8 @@ void ParentalGate::OnClickDigit(int key) {
     const std::function<void()> onOpened = std::exchange(onOpened_, {});
     object().setActive(false);
     world().log("ParentalGate: passed");
-    nk::openUrl(world(), url);
-    if (onOpened) onOpened();
+    // Only a page that really opened counts (the rate-us offer ends with it).
+    if (nk::openUrl(world(), url) && onOpened) onOpened();
 }
 
 void ParentalGate::Close() {

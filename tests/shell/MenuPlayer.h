@@ -70,7 +70,7 @@ struct MenuPlayer {
 
     std::string label(const std::string& name) { return find(name)->getComponent<nk::TextLabel>()->text; }
     // The pages the game tried to open (headless: logged, never opened).
-    int opened(const std::string& url) { return w.countLogged("Open URL (no window, not opened): " + url); }
+    int opened(const std::string& url) { return w.countLogged("Open URL (no window: recorded only): " + url); }
     int openedAny() {
         int n = 0;
         for (auto& line : w.logLines()) n += line.rfind("Open URL", 0) == 0;

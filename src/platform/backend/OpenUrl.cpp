@@ -18,15 +18,19 @@ bool hasRealWindow() {
 
 }  // namespace
 
-void openUrl(World& world, const std::string& url) {
-    const bool open = hasRealWindow();
-    world.traceEvent("url_opened", {{"url", url}, {"opened", open}});
-    if (!open) {
-        world.log("Open URL (no window, not opened): " + url);
-        return;
+bool openUrl(World& world, const std::string& url) {
+    if (!hasRealWindow()) {
+        world.traceEvent("url_opened", {{"url", url}, {"browser", false}});
+        world.log("Open URL (no window: recorded only): " + url);
+        return true;
     }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        world.log("Open URL failed: " + std::string(SDL_GetError()) + ": " + url);
+        return false;
+    }
+    world.traceEvent("url_opened", {{"url", url}, {"browser", true}});
     world.log("Open URL: " + url);
-    if (SDL_OpenURL(url.c_str()) != 0) world.log("Open URL failed: " + std::string(SDL_GetError()));
+    return true;
 }
 
 }  // namespace nk

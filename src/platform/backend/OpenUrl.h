@@ -1,6 +1,6 @@
 // openUrl: hands a web address to the system's browser (SDL_OpenURL, which starts no shell). A run
-// without a real window (headless, tests, the offscreen renderer) opens nothing: it only writes the
-// address to the log and the trace, so tests and tools can see which page a tap would have opened.
+// without a real window (headless, tests, the offscreen renderer) has no browser: the log and the
+// trace stand in for it, so tests and tools can see which page a tap opened.
 #pragma once
 #include <string>
 
@@ -8,6 +8,7 @@ namespace nk {
 
 class World;
 
-void openUrl(World& world, const std::string& url);
+// False when the system could not open the page (the caller then acts as if nothing happened).
+bool openUrl(World& world, const std::string& url);
 
 }  // namespace nk
