@@ -36,14 +36,7 @@ nk::Sequence SandboxScene::ItemWorking() {
     nk::Tween::ScaleTo(item.get(), {.x = 0, .y = 0, .time = 0.5f, .ease = nk::Ease::easeInBack});
     co_await nk::Wait(0.5);
     if (ScoreHandling::instance) ScoreHandling::instance->AddScore(kCoinsPerDrop);
-    if (nk::Object* banner = world().find("EndScene"))
-        nk::Tween::ScaleTo(banner, {.x = 1,
-                                    .y = 1,
-                                    .time = 1,
-                                    .delay = 1.5f,
-                                    .ease = nk::Ease::easeOutBounce,
-                                    .onComplete = "endscene",
-                                    .onCompleteTarget = &object()});
+    StepComplete::popBanner(*this);
 }
 
 void SandboxScene::OnClickPlay() {

@@ -63,4 +63,16 @@ void StepComplete::NextEffect(nk::World& world) {
 
 void StepComplete::OnClickNext(nk::World& world) { world.loadScene(""); }
 
+void StepComplete::popBanner(nk::Component& controller) {
+    nk::Object* banner = controller.world().find("EndScene");
+    if (!banner) return;
+    nk::Tween::ScaleTo(banner, {.x = 1,
+                                .y = 1,
+                                .time = 1,
+                                .delay = 1.5f,
+                                .ease = nk::Ease::easeOutBounce,
+                                .onComplete = "endscene",
+                                .onCompleteTarget = &controller.object()});
+}
+
 }  // namespace noodle

@@ -47,6 +47,10 @@ struct StepComplete {
     // and the current scene stays.
     static void OnClickNext(nk::World& world);
 
+    // How a cooking step hands over: the banner "EndScene" grows to full size after 1.5 s, in 1 s with a
+    // bounce, and its tween then calls `endscene` by name on the controller's own object.
+    static void popBanner(nk::Component& controller);
+
     // Registers a carrier's `endscene`, `NextEffect` and `OnClickNext` for by-name calls.
     template <class T>
     static void describe(nk::Describe<T>& d) {

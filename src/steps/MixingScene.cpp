@@ -209,13 +209,7 @@ nk::Sequence MixingScene::MixerWorking() {
 
 void MixingScene::SceneComplete() {
     world().log("Scene Complete");
-    nk::Tween::ScaleTo(world().find("EndScene"), {.x = 1,
-                                                 .y = 1,
-                                                 .time = 1,
-                                                 .delay = 1.5f,
-                                                 .ease = nk::Ease::easeOutBounce,
-                                                 .onComplete = "endscene",
-                                                 .onCompleteTarget = &object()});
+    StepComplete::popBanner(*this);
     playVoiceCheer();
     playVoiceCheer();
 }
