@@ -3,27 +3,12 @@
 #include <string>
 
 #include "effects/rightarrow.h"
-#include "platform/audio/AudioSource.h"
+#include "interaction/SceneObjects.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace noodle {
-
-namespace {
-
-void playSound(nk::World& world, const std::string& name) {
-    if (nk::Object* o = world.find(name))
-        if (auto* source = o->getComponent<nk::AudioSource>()) source->Play();
-}
-
-void playParticles(nk::World& world, const std::string& name) {
-    if (nk::Object* o = world.find(name))
-        if (auto* particles = o->getComponent<nk::ParticleSystem>()) particles->Play();
-}
-
-}  // namespace
 
 void StepComplete::endscene(nk::Component& owner) const {
     nk::World& world = owner.world();
@@ -40,7 +25,7 @@ void StepComplete::endscene(nk::Component& owner) const {
             if (nk::Object* barmask = world.find("barmask"))
                 nk::Tween::MoveTo(barmask,
                                   {.x = 5.31f, .time = 4, .delay = 1, .ease = nk::Ease::linear, .local = true});
-            if (voice) playSound(world, "v" + std::to_string(world.random().range(1, 11)));
+            if (voice) playVoiceCheer(world);
             if (endParticles) playParticles(world, "endpar");
             break;
         case basic:

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio/AudioSource.h"
+#include "interaction/SceneObjects.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
@@ -43,11 +43,6 @@ bool contains(const std::vector<std::string_view>& list, const std::string& valu
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-void showSprite(nk::World& world, std::string_view name, bool shown) {
-    if (nk::Object* o = world.find(std::string(name)))
-        if (auto* renderer = o->getComponent<nk::SpriteRenderer>()) renderer->setEnabled(shown);
-}
-
 }  // namespace
 
 void dg::Start() {
@@ -61,8 +56,8 @@ void dg::OnPointerDown() {
     // Caught while still hopping home: the hop stops, or it would pull the item from under the finger.
     nk::Motion::Kill(&object());
     nk::Tween::Pause(&object());
-    playRandomPickUpSound();
-    if (world().sceneName() == "MixingScene") playRandomPickUpSound();  // the mixing step plays two
+    playPickUpSound(world());
+    if (world().sceneName() == "MixingScene") playPickUpSound(world());  // the mixing step plays two
     switchHints(true);
     ActionDownEvent.raise();
 }
@@ -98,18 +93,12 @@ nk::Vec3 dg::pointerWorldPoint() const {
     return world().mainCamera()->screenToWorldPoint(world().input().pointer.position, screenPoint.z);
 }
 
-void dg::playRandomPickUpSound() {
-    const int n = world().random().range(1, 15);
-    if (nk::Object* o = world().find("random" + std::to_string(n)))
-        if (auto* source = o->getComponent<nk::AudioSource>()) source->Play();
-}
-
 void dg::switchHints(bool down) {
     for (const HintRow& row : hintTable()) {
         if (row.scene != world().sceneName()) continue;
         if (!contains(row.names, object().name()) && !contains(row.tags, object().tag())) return;
-        for (auto name : row.shownOnDown) showSprite(world(), name, down);
-        for (auto name : row.hiddenOnDown) showSprite(world(), name, !down);
+        for (auto name : row.shownOnDown) showSprite(world(), std::string(name), down);
+        for (auto name : row.hiddenOnDown) showSprite(world(), std::string(name), !down);
         return;
     }
 }

@@ -26,7 +26,6 @@ public:
 
 private:
     nk::Vec3 pointerWorldPoint() const;
-    void playRandomPickUpSound();
     // Shows or hides the step's hint sprites for this item; `down` is the pick-up, else the release.
     void switchHints(bool down);
     void setSortingOrder(int order);

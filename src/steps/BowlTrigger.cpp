@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "interaction/SceneObjects.h"
 #include "interaction/dg.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -11,21 +11,12 @@
 
 namespace noodle {
 
-namespace {
-
-void playSound(nk::World& world, const std::string& name) {
-    if (nk::Object* o = world.find(name))
-        if (auto* source = o->getComponent<nk::AudioSource>()) source->Play();
-}
-
-}  // namespace
-
 void BowlTrigger::OnTriggerEnter(nk::BoxCollider* other) {
     nk::Object& item = other->object();
     const std::string tag = item.tag();
     world().log("hit is::" + tag);
-    playSound(world(), "random" + std::to_string(world().random().range(1, 15)));
-    playSound(world(), "v" + std::to_string(world().random().range(1, 11)));
+    playPickUpSound(world());
+    playVoiceCheer(world());
 
     // The balloons of the mini game keep theirs.
     if (tag != "baloon") {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "economy/ScoreHandling.h"
+#include "interaction/SceneObjects.h"
 #include "interaction/dg.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
@@ -34,15 +34,6 @@ constexpr int kMixerCoins = 15;
 nk::Vec3 at(nk::Vec2 p) { return {p.x, p.y, 0}; }
 
 nk::SpriteRenderer* rendererOf(nk::Object* o) { return o ? o->getComponent<nk::SpriteRenderer>() : nullptr; }
-
-void showSprite(nk::World& world, const std::string& name, bool shown) {
-    if (auto* renderer = rendererOf(world.find(name))) renderer->setEnabled(shown);
-}
-
-void playSound(nk::World& world, const std::string& name) {
-    if (nk::Object* o = world.find(name))
-        if (auto* source = o->getComponent<nk::AudioSource>()) source->Play();
-}
 
 // The pour or sprinkle of an ingredient is the particle effect of its first child.
 nk::ParticleSystem* pourOf(nk::Object* item) { return item->child(0)->getComponent<nk::ParticleSystem>(); }
@@ -210,11 +201,10 @@ nk::Sequence MixingScene::MixerWorking() {
 void MixingScene::SceneComplete() {
     world().log("Scene Complete");
     StepComplete::popBanner(*this);
-    playVoiceCheer();
-    playVoiceCheer();
+    playVoiceCheer(world());
+    playVoiceCheer(world());
 }
 
-void MixingScene::playVoiceCheer() { playSound(world(), "v" + std::to_string(world().random().range(1, 11))); }
 
 void MixingScene::next() {
     splashScene::NextSceneName = "MakingScene";

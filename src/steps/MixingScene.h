@@ -72,7 +72,6 @@ private:
     void makeReady(nk::Object* item, std::optional<nk::Vec2> handPlace);
     void hideHints();
     void SceneComplete();
-    void playVoiceCheer();
 };
 
 }  // namespace noodle
