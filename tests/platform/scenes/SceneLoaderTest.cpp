@@ -121,6 +121,8 @@ TEST_F(SceneLoader, ErrorsNameTheFileTheObjectAndTheField) {
          "test.json: object 'a', component 'TestLoaded', field 'renderer': object 'a' has no component"},
         {R"({"objects": [{"name": "a", "components": [{"type": "SpriteRenderer", "sprite": "no_such_sprite"}]}]})",
          "test.json: object 'a', component 'SpriteRenderer', field 'sprite': no sprite 'no_such_sprite'"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "AudioSource", "clip": "no_such_sound"}]}]})",
+         "test.json: object 'a', component 'AudioSource', field 'clip': no sound 'no_such_sound'"},
         {R"({"objects": [{"name": "a", "components": [{"type": "TestLoaded", "mood": "grumpy"}]}]})",
          "field 'mood': unknown value 'grumpy'"},
         {R"({"objects": [{"name": "a", "parent": "b"}, {"name": "b", "parent": "a"}]})", "the parents make a loop"},

@@ -1,0 +1,61 @@
+// The game binary's promises to the people and tools that start it: bad arguments and bad scene
+// data end with status 2 and a message that says what to fix; nothing half-built runs.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/HeadlessWorld.h"
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string output;  // standard output and standard error
+};
+
+Result runGame(const std::string& args) {
+    const std::string command = std::string("'") + NOODLE_GAME_BINARY + "' " + args + " 2>&1";
+    Result r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) r.output += buffer.data();
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+}  // namespace
+
+TEST(GameBinary, BadArgumentsAndBadSceneDataEndWithStatusTwoAndSayWhatToFix) {
+    testing_support::TempDir data;
+    // A copy of the assets whose menu names a sprite that does not exist.
+    testing_support::TempDir assets;
+    std::filesystem::copy(NOODLE_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+    {
+        std::ofstream broken(assets.path() + "/scenes/MainMenu.json");
+        broken << R"({"objects": [{"name": "title", "components": [{"type": "SpriteRenderer", "sprite": "titel"}]}]})";
+    }
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--seconds soon", "--seconds needs a number of seconds"},
+        {"--frobnicate", "unknown option '--frobnicate'"},
+        {"--headless --scene NoSuchScene", "NoSuchScene.json: cannot open the file"},
+        {"--headless --scene MainMenu --assets '" + assets.path() + "'",
+         "MainMenu.json: object 'title', component 'SpriteRenderer', field 'sprite': no sprite 'titel'"},
+    };
+    for (const Case& c : cases) {
+        const Result r = runGame(c.args + " --data-dir '" + data.path() + "' --seconds 1");
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
+    }
+}
