@@ -43,8 +43,11 @@ void SdlInputReader::pointerMove(Vec2 at) {
 }
 
 SdlInputReader::Finger* SdlInputReader::finger(SDL_FingerID id) {
+    // Only a finger still down: SDL may give a new touch the id of one lifted a moment ago.
     for (Finger& f : fingers_)
-        if (f.sdlId == id) return &f;
+        if (f.sdlId == id && !f.endPending && f.touch.phase != TouchPhase::Ended &&
+            f.touch.phase != TouchPhase::Cancelled)
+            return &f;
     return nullptr;
 }
 
