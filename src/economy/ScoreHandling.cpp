@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/audio/AudioSource.h"
+#include "interaction/SceneObjects.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
@@ -84,8 +84,7 @@ nk::Sequence ScoreHandling::CoinEffect(int NoOfCoin, nk::Ref<nk::Object> Pos) {
         StartSequence(GenerateCoin(Pos));
         co_await nk::Wait(kCoinInterval);
     }
-    if (nk::Object* sound = world().find("coins"))
-        if (auto* source = sound->getComponent<nk::AudioSource>()) source->Play();
+    playSound(world(), "coins");  // optional: a scene without it awards silently
 }
 
 nk::Sequence ScoreHandling::GenerateCoin(nk::Ref<nk::Object> pos) {

@@ -190,7 +190,7 @@ nk::Sequence MixingScene::MixerWorking() {
     animate(batter, false);
     animate(mixer, false);
     rendererOf(mixer)->sprite = EggSprt.at(MixerWithDough);
-    world().find("endpar")->getComponent<nk::ParticleSystem>()->Play();
+    playParticles(world(), "endpar");
     co_await nk::Wait(1);
 
     nk::Motion::LocalJump(mixer, at(kPlaces[Mixer]), {.jumpPower = 2, .numJumps = 1, .duration = 1});

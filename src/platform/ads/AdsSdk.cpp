@@ -95,7 +95,7 @@ void AdsSdk::update() {
     finishLoads();
     const View view(world_);
     if (banner_) banner_->follow(view.eye, view.halfExtents.y);
-    if (onScreen_) runScreen();
+    if (onScreen_) runScreen(view.eye, view.toWorld(world_.input().pointer.position));
 }
 
 void AdsSdk::finishLoads() {
@@ -113,15 +113,13 @@ void AdsSdk::finishLoads() {
     }
 }
 
-void AdsSdk::runScreen() {
+void AdsSdk::runScreen(Vec3 eye, Vec3 at) {
     OnScreen& shown = *onScreen_;
     if (shown.screen->tick(now() - shown.shownAt)) shown.ad->countdownFinished();
-    const View view(world_);
-    shown.screen->follow(view.eye);
+    shown.screen->follow(eye);
 
     // The close control takes a press that begins and ends on it; nothing else on screen reacts.
     Input& input = world_.input();
-    const Vec3 at = view.toWorld(input.pointer.position);
     if (input.pointer.down) shown.closePressed = shown.screen->closeControlContains(at);
     const bool closing = input.pointer.up && shown.closePressed && shown.screen->closeControlContains(at);
     if (input.pointer.up) shown.closePressed = false;

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/HouseAdLook.h"
+#include "platform/core/Vec.h"
 
 namespace nk {
 
@@ -77,7 +78,8 @@ private:
     double now() const;
     bool drawFill();
     void finishLoads();
-    void runScreen();
+    // The full-screen ad's frame; `at` is the pointer in world units.
+    void runScreen(Vec3 eye, Vec3 at);
     void close();
 
     World& world_;

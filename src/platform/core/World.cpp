@@ -176,8 +176,14 @@ Object* World::find(const std::string& name) const {
 }
 
 Camera* World::mainCamera() const {
+    // Asked for every frame (pointer events, the ads' overlay): look it up only when the last one went.
+    if (Camera* cam = mainCamera_.get(); cam && cam->isActiveAndEnabled()) return cam;
+    mainCamera_.reset();
     for (Component* c : components_)
-        if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->isActiveAndEnabled()) return cam;
+        if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->isActiveAndEnabled()) {
+            mainCamera_ = cam;
+            return cam;
+        }
     return nullptr;
 }
 

@@ -130,7 +130,7 @@ public:
 
     Vec2 screenSize() const { return config_.screenSize; }
     void setScreenSize(Vec2 size) { config_.screenSize = size; }
-    // The first enabled camera, the one the game looks through.
+    // The camera the game looks through: the first enabled one, kept until it goes or is switched off.
     Camera* mainCamera() const;
     // Quitting: the backend ends the run loop after this frame.
     void quit() { quitRequested_ = true; }
@@ -176,6 +176,7 @@ private:
     bool quitRequested_ = false;
     bool outputsOpen_ = true;
     bool fullScreen_ = false;
+    mutable Ref<Camera> mainCamera_;
 
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<SpriteRegistry> sprites_;

@@ -151,3 +151,19 @@ TEST(World, TheGamesInputSettingsOutliveEachFramesSnapshot) {
     EXPECT_FALSE(w->input().multiTouchEnabled);
     EXPECT_FALSE(w->input().cursorVisible);
 }
+
+TEST(World, TheMainCameraIsTheFirstEnabledOneAndIsFoundAgainWhenItGoes) {
+    HeadlessWorld w;  // brings "Main Camera"
+    nk::Camera* first = w->mainCamera();
+    ASSERT_NE(first, nullptr);
+    nk::Camera* second = w->createObject("second")->addComponent<nk::Camera>();
+    EXPECT_EQ(w->mainCamera(), first);
+    first->setEnabled(false);
+    EXPECT_EQ(w->mainCamera(), second);
+    w->destroy(&second->object());
+    w.step();
+    first->setEnabled(true);
+    EXPECT_EQ(w->mainCamera(), first);
+    first->object().setActive(false);
+    EXPECT_EQ(w->mainCamera(), nullptr);
+}
