@@ -1,14 +1,8 @@
-#include "app/GameComponents.h"
 #include "app/GameRunner.h"
+#include "platform/core/RunStatic.h"
 
 namespace noodle {
 
-void resetRunState() {
-    resetShellState();
-    resetInteractionState();
-    resetEconomyState();
-    resetEffectsState();
-    resetStepsState();
-}
+void resetRunState() { nk::RunStatics::resetAll(); }
 
 }  // namespace noodle

@@ -6,6 +6,4 @@ namespace noodle {
 
 void registerEconomyComponents(nk::ComponentRegistry& registry) { registry.add<ScoreHandling>("ScoreHandling"); }
 
-void resetEconomyState() { ScoreHandling::instance.reset(); }
-
 }  // namespace noodle

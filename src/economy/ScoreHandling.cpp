@@ -10,7 +10,7 @@
 
 namespace noodle {
 
-nk::Ref<ScoreHandling> ScoreHandling::instance;
+nk::RunStatic<nk::Ref<ScoreHandling>> ScoreHandling::instance;
 
 namespace {
 constexpr const char* kTotalScoreKey = "TotalScore";

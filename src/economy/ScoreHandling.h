@@ -9,6 +9,7 @@
 #include "interaction/StepComplete.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
 #include "platform/message/Describe.h"
 #include "platform/render/TextLabel.h"
 #include "platform/sequence/Sequence.h"
@@ -17,7 +18,7 @@ namespace noodle {
 
 class ScoreHandling : public nk::Component {
 public:
-    static nk::Ref<ScoreHandling> instance;  // the counter created last
+    static nk::RunStatic<nk::Ref<ScoreHandling>> instance;  // the counter created last
 
     int MainScore = 0;
     nk::Ref<nk::Object> _refPrefab;    // the coin template, inactive in the scene

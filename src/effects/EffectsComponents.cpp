@@ -30,7 +30,4 @@ void registerEffectsComponents(nk::ComponentRegistry& registry) {
     registry.add<niddle>("niddle");
 }
 
-// The effects keep no state beyond their objects.
-void resetEffectsState() {}
-
 }  // namespace noodle

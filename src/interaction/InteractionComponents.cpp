@@ -18,7 +18,4 @@ void registerInteractionComponents(nk::ComponentRegistry& registry) {
     registry.add<SandboxTrigger>("SandboxTrigger");
 }
 
-// The interaction pieces keep no statics; everything lives on their objects.
-void resetInteractionState() {}
-
 }  // namespace noodle

@@ -14,7 +14,7 @@
 
 namespace noodle {
 
-nk::Ref<AdsController> AdsController::instance;
+nk::RunStatic<nk::Ref<AdsController>> AdsController::instance;
 
 namespace {
 

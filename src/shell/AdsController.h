@@ -13,6 +13,7 @@
 #include "platform/ads/AdEvents.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
 #include "platform/message/Describe.h"
 #include "platform/sequence/Sequence.h"
 
@@ -26,7 +27,7 @@ namespace noodle {
 
 class AdsController : public nk::Component {
 public:
-    static nk::Ref<AdsController> instance;  // the one live controller; never cleared
+    static nk::RunStatic<nk::Ref<AdsController>> instance;  // the one live controller; never cleared
     // Settings of the build, from the boot scene's data.
     std::string BannerID;
     std::string InterstitalID;

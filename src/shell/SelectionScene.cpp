@@ -6,9 +6,9 @@
 
 namespace noodle {
 
-nk::Ref<SelectionScene> SelectionScene::instance;
-int SelectionScene::SelectedPastaType = 1;
-nk::Ref<nk::Object> SelectionScene::_refAdsPopObj;
+nk::RunStatic<nk::Ref<SelectionScene>> SelectionScene::instance;
+nk::RunStatic<int> SelectionScene::SelectedPastaType{1};
+nk::RunStatic<nk::Ref<nk::Object>> SelectionScene::_refAdsPopObj;
 
 void SelectionScene::describe(nk::Describe<SelectionScene>& d) {
     d.field("ScorePopUp", &SelectionScene::ScorePopUp);

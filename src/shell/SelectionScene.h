@@ -8,17 +8,18 @@
 #include "interaction/StepComplete.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
 #include "platform/message/Describe.h"
 
 namespace noodle {
 
 class SelectionScene : public nk::Component {
 public:
-    static nk::Ref<SelectionScene> instance;
-    static int SelectedPastaType;  // 1 until the first choice; never stored
+    static nk::RunStatic<nk::Ref<SelectionScene>> instance;
+    static nk::RunStatic<int> SelectedPastaType;  // 1 until the first choice; never stored
     nk::Ref<nk::Object> ScorePopUp;   // offers to unlock an item for coins
     nk::Ref<nk::Object> WatchAdsPop;  // offers coins for watching a video
-    static nk::Ref<nk::Object> _refAdsPopObj;  // the AdsObj entry whose coin pop-up opened last
+    static nk::RunStatic<nk::Ref<nk::Object>> _refAdsPopObj;  // the AdsObj entry whose coin pop-up opened last
     std::vector<nk::Ref<nk::Object>> AdsObj;   // one per lockable item, by its button's number
 
     void Start() override;

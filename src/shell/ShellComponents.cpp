@@ -19,14 +19,4 @@ void registerShellComponents(nk::ComponentRegistry& registry) {
     registry.add<SelectionScene>("SelectionScene");
 }
 
-void resetShellState() {
-    AdsController::instance.reset();
-    splashScene::NextSceneName = "MainMenu";
-
-    // The menu, the selection screen and the parental gate.
-    SelectionScene::instance.reset();
-    SelectionScene::SelectedPastaType = 1;
-    SelectionScene::_refAdsPopObj.reset();
-}
-
 }  // namespace noodle

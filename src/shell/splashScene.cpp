@@ -7,7 +7,7 @@
 
 namespace noodle {
 
-std::string splashScene::NextSceneName = "MainMenu";
+nk::RunStatic<std::string> splashScene::NextSceneName{"MainMenu"};
 
 void splashScene::describe(nk::Describe<splashScene>& d) {
     d.field("TimeToLoadNext", &splashScene::TimeToLoadNext);

@@ -15,6 +15,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
 #include "platform/message/Describe.h"
 #include "platform/render/ImageFill.h"
 #include "platform/render/TextLabel.h"
@@ -28,7 +29,7 @@ public:
     // Where to go next, for the whole run; starts as "MainMenu". Empty counts as holding no value:
     // the screen then falls back to build index 1 (the splash) rather than asking for a scene that
     // no scene bears.
-    static std::string NextSceneName;
+    static nk::RunStatic<std::string> NextSceneName;
     bool PrefsDeleteAll = false;  // wipe the whole preference store on start
     bool Splash = false;
     nk::Ref<nk::TextLabel> Loadad;  // the "Loading ad..." notice, inactive in the scene data

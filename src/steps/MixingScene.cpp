@@ -16,7 +16,7 @@
 
 namespace noodle {
 
-nk::Ref<MixingScene> MixingScene::instance;
+nk::RunStatic<nk::Ref<MixingScene>> MixingScene::instance;
 
 namespace {
 

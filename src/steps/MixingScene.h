@@ -14,6 +14,7 @@
 #include "interaction/StepComplete.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
 #include "platform/core/Vec.h"
 #include "platform/message/Describe.h"
 #include "platform/render/Sprite.h"
@@ -23,7 +24,7 @@ namespace noodle {
 
 class MixingScene : public nk::Component {
 public:
-    static nk::Ref<MixingScene> instance;
+    static nk::RunStatic<nk::Ref<MixingScene>> instance;
     std::vector<nk::Ref<nk::Object>> Items;
     std::vector<nk::Ref<nk::Object>> BowlItems;
     nk::Ref<nk::Object> Bowl;

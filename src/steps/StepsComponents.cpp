@@ -10,6 +10,4 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<BowlTrigger>("BowlTrigger");
 }
 
-void resetStepsState() { MixingScene::instance.reset(); }
-
 }  // namespace noodle
