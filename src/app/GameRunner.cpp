@@ -33,6 +33,8 @@ int printPrefs(const std::string& dataDir) {
 
 }  // namespace
 
+void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
+
 int runGame(const GameOptions& options) {
     const std::string dataDir = dataDirFor(options);
     if (!dataDir.empty()) std::filesystem::create_directories(dataDir);
@@ -54,6 +56,8 @@ int runGame(const GameOptions& options) {
                      options.logFile.c_str(), options.traceFile.c_str());
         return 2;
     }
+
+    setUpWorld(world);
 
     std::unique_ptr<nk::Backend> backend;
     if (options.headless) {

@@ -10,7 +10,7 @@ namespace noodle {
 namespace {
 template <class T>
 T* componentOf(nk::World& world, const std::string& name) {
-    nk::Object* o = world.find(name);
+    nk::Object* o = world.findNeeded(name);
     return o ? o->getComponent<T>() : nullptr;
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // Small calls on scene objects found by name, shared by every step: play a sound object, start a
 // particle effect, show or hide a hint sprite, play one of a numbered sound family. A missing object
-// is skipped, so a scene without, say, the "coins" sound still plays.
+// is skipped (and logged once per scene), so a scene without, say, the "coins" sound still plays.
 #pragma once
 #include <string>
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "effects/rightarrow.h"
 #include "interaction/SceneObjects.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -13,7 +12,7 @@ namespace noodle {
 void StepComplete::endscene(nk::Component& owner) const {
     nk::World& world = owner.world();
     const bool stepForm = form == step;
-    if (nk::Object* next = world.find("next"))
+    if (nk::Object* next = world.findNeeded("next"))
         nk::Tween::MoveTo(next, {.x = stepForm ? 5.64f : 8.91f,
                                  .y = nextY.value_or(stepForm ? -1.62f : -1.14f),
                                  .time = 1,
@@ -22,7 +21,7 @@ void StepComplete::endscene(nk::Component& owner) const {
                                  .onCompleteTarget = &owner.object()});
     switch (form) {
         case step:
-            if (nk::Object* barmask = world.find("barmask"))
+            if (nk::Object* barmask = world.findNeeded("barmask"))
                 nk::Tween::MoveTo(barmask,
                                   {.x = 5.31f, .time = 4, .delay = 1, .ease = nk::Ease::linear, .local = true});
             if (voice) playVoiceCheer(world);
@@ -43,13 +42,13 @@ void StepComplete::endscene(nk::Component& owner) const {
 }
 
 void StepComplete::NextEffect(nk::World& world) {
-    if (nk::Object* next = world.find("next")) next->addComponent<rightarrow>();
+    if (nk::Object* next = world.findNeeded("next")) next->addComponent("rightarrow");  // by name: the nudges sit above this layer
 }
 
 void StepComplete::OnClickNext(nk::World& world) { world.loadScene(""); }
 
 void StepComplete::popBanner(nk::Component& controller) {
-    nk::Object* banner = controller.world().find("EndScene");
+    nk::Object* banner = controller.world().findNeeded("EndScene");
     if (!banner) return;
     nk::Tween::ScaleTo(banner, {.x = 1,
                                 .y = 1,

@@ -51,6 +51,7 @@ void dg::Start() {
 }
 
 void dg::OnPointerDown() {
+    held_ = true;
     offset = object().position() - pointerWorldPoint();
     setSortingOrder(kHeldSortingOrder);
     // Caught while still hopping home: the hop stops, or it would pull the item from under the finger.
@@ -63,6 +64,8 @@ void dg::OnPointerDown() {
 }
 
 void dg::OnPointerDrag() {
+    // The item became draggable under a finger that was already down on it: that is its pick-up.
+    if (!held_) OnPointerDown();
     nk::Vec3 p = pointerWorldPoint() + offset;
     p.z = 0;
     object().setPosition(p);
@@ -80,6 +83,8 @@ void dg::OnPointerDrag() {
 }
 
 void dg::OnPointerUp() {
+    if (!held_) return;  // a finger lifted from an item that was never picked up
+    held_ = false;
     world().input().cursorVisible = true;
     setSortingOrder(Sortorder);
     nk::Tween::Resume(&object());

@@ -2,7 +2,8 @@
 // turn comes; the item then follows the finger, and when it is let go anywhere it hops back to where it
 // stood when dg started. Dropping is the target's business: the target's trigger destroys this
 // component (and the item's collider) when the item enters it, which ends the drag on the spot. While
-// the item is held, dg plays pick-up sounds and swaps the step's hint sprites.
+// the item is held, dg plays pick-up sounds and swaps the step's hint sprites. A drop target takes
+// only an item that is held: one hopping home through it is not dropped there.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -24,6 +25,9 @@ public:
     void OnPointerDrag() override;
     void OnPointerUp() override;
 
+    // True from the pick-up to the release: the item is under a finger.
+    bool held() const { return held_; }
+
 private:
     nk::Vec3 pointerWorldPoint() const;
     // Shows or hides the step's hint sprites for this item; `down` is the pick-up, else the release.
@@ -34,6 +38,7 @@ private:
     nk::Vec3 offset;       // item minus pointer at pick-up: the finger keeps its spot on the item
     int flag1 = 0;         // 1 while Pos holds a reference for the movement check
     int flag2 = 0;         // cleared by the movement check
+    bool held_ = false;
     // (The game's third flag, flagb, was never read or written, so it is not here.)
 };
 

@@ -61,8 +61,7 @@ void MainMenu::showSoundLook(int entry) {
 }
 
 void MainMenu::OnClickPlay() {
-    splashScene::NextSceneName = "Selection";
-    world().loadScene("Loading");
+    splashScene::GoTo(world(), "Selection");
 }
 
 nk::Sequence MainMenu::OnClickSettings(int no) {

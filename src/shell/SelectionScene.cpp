@@ -29,13 +29,11 @@ void SelectionScene::Start() { instance = this; }
 
 void SelectionScene::LoadLevel(int LevelNo) {
     SelectedPastaType = LevelNo;
-    splashScene::NextSceneName = "MixingScene";
-    world().loadScene("Loading");
+    splashScene::GoTo(world(), "MixingScene");
 }
 
 void SelectionScene::home() {
-    splashScene::NextSceneName = "MainMenu";
-    world().loadScene("Loading");
+    splashScene::GoTo(world(), "MainMenu");
 }
 
 void SelectionScene::ScorePopOpen(int ObjNo) {

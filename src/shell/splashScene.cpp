@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/scenes/SceneLoader.h"
 #include "shell/AdsController.h"
 
 namespace noodle {
@@ -56,11 +57,23 @@ nk::Sequence splashScene::LoadNextScene() {
     LoadRequestedScene();
 }
 
+void splashScene::GoTo(nk::World& world, const std::string& scene) {
+    NextSceneName = scene;
+    world.loadScene("Loading");
+}
+
 void splashScene::AnimHandle() { nk::Motion::Fill(Bar.get(), 1, {.duration = 4}); }
 
 void splashScene::LoadRequestedScene() {
-    if (!NextSceneName.empty()) world().loadScene(NextSceneName);
-    else world().loadScene(1);
+    if (NextSceneName.empty()) {
+        world().loadScene(1);
+    } else if (!world().scenes().available(NextSceneName)) {
+        // Until every step is built, "next" after the last finished one leads back to the pasta choice.
+        world().log("Loading: scene '" + NextSceneName + "' is not built yet; going to 'Selection'");
+        world().loadScene("Selection");
+    } else {
+        world().loadScene(NextSceneName);
+    }
 }
 
 }  // namespace noodle

@@ -7,9 +7,8 @@
 // second pass (0.2 s after showing the `Loadad` notice), and loads `NextSceneName`. A pass takes
 // `TimeToLoadNext` seconds, 0.2 s more with an ad.
 //
-// The scene-change hop every leaving controller makes:
-//     splashScene::NextSceneName = "Selection";
-//     world().loadScene("Loading");
+// The scene-change hop every leaving controller makes: splashScene::GoTo(world(), "Selection") sets
+// `NextSceneName` and loads "Loading".
 #pragma once
 #include <string>
 
@@ -36,6 +35,10 @@ public:
     nk::Ref<nk::ImageFill> Bar;     // the loading bar's fill
 
     void Start() override;
+
+    // The scene-change hop: where to go, then the loading screen. A scene that is not built yet (not
+    // in the build, or no file) leads the loading screen to the pasta choice instead, with a log line.
+    static void GoTo(nk::World& world, const std::string& scene);
 
     static void describe(nk::Describe<splashScene>& d);
 

@@ -1,23 +1,27 @@
-// BowlTrigger: the drop target of the mixing step, on the bowl's trigger volume. When an item's
-// collider enters it, it logs "hit is::" and the item's tag, plays a pick-up sound and a voice cheer,
-// takes the item's drag handle and collider away (so the drag ends there and the item never comes
-// back in), and starts the mixing sequence for that tag as a sequence of its own.
+// BowlTrigger: the drop target of the mixing step, on the bowl's trigger volume. Each ingredient the
+// child brings in starts its own mixing sequence (see DropTarget for what happens first).
 #pragma once
+#include "interaction/DropTarget.h"
 #include "interaction/StepComplete.h"
-#include "platform/core/Component.h"
 #include "platform/message/Describe.h"
+#include "steps/MixingScene.h"
 
 namespace noodle {
 
-class BowlTrigger : public nk::Component {
+class BowlTrigger : public DropTargetFor<MixingScene> {
 public:
-    void OnTriggerEnter(nk::BoxCollider* other) override;
-
     void endscene() { StepComplete{}.endscene(*this); }
     void NextEffect() { StepComplete::NextEffect(world()); }
     void OnClickNext() { StepComplete::OnClickNext(world()); }
 
     static void describe(nk::Describe<BowlTrigger>& d) { StepComplete::describe(d); }
+
+protected:
+    Routes routes() const override {
+        return {{"milk", &MixingScene::MilkWorking}, {"flour", &MixingScene::FlourWorking},
+                {"water", &MixingScene::WaterWorking}, {"egg", &MixingScene::EggAnim},
+                {"salt", &MixingScene::SaltWorking}, {"mixer", &MixingScene::MixerWorking}};
+    }
 };
 
 }  // namespace noodle

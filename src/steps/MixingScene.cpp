@@ -4,7 +4,7 @@
 
 #include "economy/ScoreHandling.h"
 #include "interaction/SceneObjects.h"
-#include "interaction/dg.h"
+#include "interaction/ReadyItem.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
@@ -76,19 +76,12 @@ nk::Sequence MixingScene::ItemComeingEffect() {
     MilkActive();
 }
 
-void MixingScene::makeReady(nk::Object* item, std::optional<nk::Vec2> handPlace) {
-    nk::Object* hand = world().find("handind");
-    rendererOf(hand)->setEnabled(true);
-    if (handPlace) hand->setLocalPosition(at(*handPlace));
-    item->addComponent<dg>();
-}
-
-void MixingScene::MilkActive() { makeReady(Items.at(Milk).get(), std::nullopt); }
-void MixingScene::FlourActive() { makeReady(Items.at(Flour).get(), nk::Vec2{5.71f, 0.24f}); }
-void MixingScene::WaterActive() { makeReady(Items.at(Water).get(), nk::Vec2{-2.17f, 0.46f}); }
-void MixingScene::EggActive() { makeReady(Items.at(EggHolder)->child(0), nk::Vec2{-4.13f, 0.4f}); }
-void MixingScene::SaltActive() { makeReady(Items.at(Salt).get(), nk::Vec2{2.23f, -0.09f}); }
-void MixingScene::MixerActive() { makeReady(Items.at(Mixer).get(), nk::Vec2{-4.13f, -1.22f}); }
+void MixingScene::MilkActive() { makeReady(world(), Items.at(Milk).get()); }
+void MixingScene::FlourActive() { makeReady(world(), Items.at(Flour).get(), nk::Vec2{5.71f, 0.24f}); }
+void MixingScene::WaterActive() { makeReady(world(), Items.at(Water).get(), nk::Vec2{-2.17f, 0.46f}); }
+void MixingScene::EggActive() { makeReady(world(), Items.at(EggHolder)->child(0), nk::Vec2{-4.13f, 0.4f}); }
+void MixingScene::SaltActive() { makeReady(world(), Items.at(Salt).get(), nk::Vec2{2.23f, -0.09f}); }
+void MixingScene::MixerActive() { makeReady(world(), Items.at(Mixer).get(), nk::Vec2{-4.13f, -1.22f}); }
 
 void MixingScene::hideHints() {
     showSprite(world(), "handind", false);
@@ -207,13 +200,11 @@ void MixingScene::SceneComplete() {
 
 
 void MixingScene::next() {
-    splashScene::NextSceneName = "MakingScene";
-    world().loadScene("Loading");
+    splashScene::GoTo(world(), "MakingScene");
 }
 
 void MixingScene::home() {
-    splashScene::NextSceneName = "Selection";
-    world().loadScene("Loading");
+    splashScene::GoTo(world(), "Selection");
 }
 
 }  // namespace noodle

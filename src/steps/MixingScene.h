@@ -8,7 +8,6 @@
 // BowlItems 1..6: milk, flour, water and egg layers, the batter being mixed, the finished dough.
 // EggSprt 1..3: the cracked egg, the open egg, the mixer with dough on its whisks.
 #pragma once
-#include <optional>
 #include <vector>
 
 #include "interaction/StepComplete.h"
@@ -69,8 +68,6 @@ private:
     void EggActive();
     void SaltActive();
     void MixerActive();
-    // Shows the hand hint (moved to `handPlace` when given) and makes the item draggable.
-    void makeReady(nk::Object* item, std::optional<nk::Vec2> handPlace);
     void hideHints();
     void SceneComplete();
 };

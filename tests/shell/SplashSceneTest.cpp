@@ -111,7 +111,7 @@ TEST(SplashLoading, NextSceneNameDecidesWhereThePassEnds) {
     } cases[] = {
         {"MainMenu", "MainMenu"},
         {"", "Splash"},  // holds no value: build index 1
-        {"NoSuchScene", "Loading"},  // the World logs it and the screen stays
+        {"NoSuchScene", "Selection"},  // not built: the child goes back to the pasta choice, never stuck
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.next);
@@ -121,7 +121,7 @@ TEST(SplashLoading, NextSceneNameDecidesWhereThePassEnds) {
         f.w->loadScene("Loading");
         f.w.advanceSeconds(2);
         EXPECT_EQ(f.scene(), c.landsIn);
-        EXPECT_EQ(f.w.logged("LoadScene: no scene named 'NoSuchScene' in the build; staying in 'Loading'"),
+        EXPECT_EQ(f.w.logged("Loading: scene 'NoSuchScene' is not built yet; going to 'Selection'"),
                   c.next == std::string("NoSuchScene"));
     }
 }

@@ -80,8 +80,7 @@ TEST(BowlTrigger, ABalloonKeepsItsHandleAndAnyOtherTagLosesItButNeitherStartsASe
         visitor->addComponent<nk::BoxCollider>()->size = {0.5f, 0.5f, 1};
         visitor->addComponent<noodle::dg>();
         m.w.step();
-        visitor->setPosition(m.bowlCentre());
-        m.w.advanceFrames(2);
+        m.drag(visitor, m.bowlCentre());  // the bowl takes only what a finger holds
         EXPECT_TRUE(m.w.logged(std::string("hit is::") + tag));
         const bool keeps = std::string(tag) == "baloon";
         EXPECT_EQ(visitor->getComponent<noodle::dg>() != nullptr, keeps);
@@ -92,4 +91,22 @@ TEST(BowlTrigger, ABalloonKeepsItsHandleAndAnyOtherTagLosesItButNeitherStartsASe
         EXPECT_EQ(m.find("layer_milk")->localScale().x, 0);
         EXPECT_NE(m.find("milk")->getComponent<noodle::dg>(), nullptr);  // the milk is still the one to drop
     }
+}
+
+// Let go on the far side of the bowl, the milk hops home straight through it: that is no drop.
+TEST(BowlTrigger, AnItemHoppingHomeThroughTheBowlIsNotTaken) {
+    MixingStep m;
+    m.open();
+    ASSERT_TRUE(m.waitUntilDraggable("milk"));
+    nk::Object* milk = m.find("milk");
+    const nk::Vec3 home = milk->position();
+    // Down past the bowl, then along under it: the finger never takes the milk over the bowl.
+    EXPECT_FALSE(m.drag(milk, {{3.4f, -2.6f, 0}, {-2.5f, -2.6f, 0}}));
+    m.w.advanceSeconds(1.5);
+    EXPECT_FALSE(m.w.logged("hit is::milk"));
+    EXPECT_EQ(m.draggable(), milk);
+    EXPECT_NEAR(milk->position().x, home.x, 1e-3);
+    EXPECT_NEAR(milk->position().y, home.y, 1e-3);
+    EXPECT_EQ(m.coins(), 0);
+    ASSERT_TRUE(m.dropIntoBowl("milk"));  // and the next real drop is taken
 }

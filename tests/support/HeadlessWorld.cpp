@@ -36,6 +36,7 @@ HeadlessWorld::HeadlessWorld(HeadlessOptions options) {
                                  .logFile = "/dev/null",
                                  .keepLogLines = true};
     world_ = std::make_unique<nk::World>(config);
+    noodle::setUpWorld(*world_);
     if (options.camera) world_->createObject("Main Camera")->addComponent<nk::Camera>();
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/World.h"
+#include "platform/message/ComponentRegistry.h"
 
 namespace nk {
 
@@ -88,6 +89,15 @@ Component* Object::addComponent(std::unique_ptr<Component> component) {
     components_.push_back(std::move(component));
     world_->attach(*this, *c);
     return c;
+}
+
+Component* Object::addComponent(const std::string& typeName) {
+    const TypeInfo* info = ComponentRegistry::instance().find(typeName);
+    if (!info) {
+        world_->log("AddComponent: no component type named '" + typeName + "' for object '" + name() + "'");
+        return nullptr;
+    }
+    return addComponent(info->create());
 }
 
 }  // namespace nk

@@ -64,6 +64,8 @@ public:
     template <class T>
     T* addComponent();
     Component* addComponent(std::unique_ptr<Component> component);
+    // A component of the type registered under this name (null, and a log line, for none).
+    Component* addComponent(const std::string& typeName);
 
     bool destroyed() const { return destroyed_; }
     bool survivesLoads() const { return survivesLoads_; }

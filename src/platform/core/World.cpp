@@ -175,6 +175,13 @@ Object* World::find(const std::string& name) const {
     return nullptr;
 }
 
+Object* World::findNeeded(const std::string& name) {
+    Object* o = find(name);
+    if (!o && reportedMissing_.insert(name).second)
+        log("Scene '" + sceneName_ + "' has no object named '" + name + "'");
+    return o;
+}
+
 Camera* World::mainCamera() const {
     // Asked for every frame (pointer events, the ads' overlay): look it up only when the last one went.
     if (Camera* cam = mainCamera_.get(); cam && cam->isActiveAndEnabled()) return cam;
@@ -261,13 +268,22 @@ void World::loadScene(int buildIndex) {
 void World::flushSceneLoad() {
     if (!pendingScene_) return;
     const std::string name = *std::exchange(pendingScene_, std::nullopt);
-    loadSceneNow(name);
+    try {
+        loadSceneNow(name);
+    } catch (const SceneError& e) {
+        // A child only sees the window vanish: go somewhere that works instead.
+        if (fallbackScene_.empty() || name == fallbackScene_) throw;
+        log("LoadScene: scene '" + name + "' could not be loaded; going to '" + fallbackScene_ + "': " + e.what());
+        traceEvent("scene_load_failed", {{"scene", name}, {"error", e.what()}, {"instead", fallbackScene_}});
+        loadSceneNow(fallbackScene_);
+    }
 }
 
 void World::loadSceneNow(const std::string& name) {
     for (auto& o : objects_)
         if (!o->parent() && !o->survivesLoads_) markDestroyed(*o);
     flushDestroyed();
+    reportedMissing_.clear();
     sceneName_ = name;
     scenes_->build(name);
     traceEvent("scene_loaded", {{"scene", name}});

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     Object* instantiate(const Object& original, Object* parent = nullptr);
     // First object of this name, active or not, that is not being destroyed.
     Object* find(const std::string& name) const;
+    // The same, for an object the game cannot do without: a missing one is logged once per scene
+    // ("Scene 'S' has no object named 'N'"), so a misspelt name in a scene file is seen, not silent.
+    Object* findNeeded(const std::string& name);
     template <class T>
     T* findComponent() const {
         for (auto* c : components_)
@@ -88,12 +92,15 @@ public:
     void dontDestroyOnLoad(Object* object);
 
     // Scenes. Loads happen at the end of the frame; a name outside the build order is logged and the
-    // current scene stays.
+    // current scene stays. A scene that fails to load then (a missing or broken file) is logged and
+    // traced, and the fallback scene loads instead: the game goes on rather than ending.
     void loadScene(const std::string& name);
     void loadScene(int buildIndex);
     const std::string& sceneName() const { return sceneName_; }
     // Loads a scene now (start-up and tests); throws SceneError on bad scene data.
     void loadSceneNow(const std::string& name);
+    // Where a failed load at run time goes; empty: the error ends the run (tools and tests).
+    void setFallbackScene(std::string name) { fallbackScene_ = std::move(name); }
 
     // By-name calls: every component of the object that has the method receives it. Returns false
     // (and logs one line) when none does.
@@ -173,6 +180,8 @@ private:
     uint64_t nextCreationIndex_ = 1;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
+    std::string fallbackScene_;
+    std::set<std::string> reportedMissing_;  // names findNeeded logged in this scene
     bool quitRequested_ = false;
     bool outputsOpen_ = true;
     bool fullScreen_ = false;

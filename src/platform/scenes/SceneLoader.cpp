@@ -1,6 +1,7 @@
 #include "platform/scenes/SceneLoader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -107,6 +108,11 @@ const std::vector<std::string>& SceneLoader::buildOrder() {
 bool SceneLoader::has(const std::string& name) {
     const auto& order = buildOrder();
     return std::find(order.begin(), order.end(), name) != order.end();
+}
+
+bool SceneLoader::available(const std::string& name) {
+    std::error_code error;
+    return has(name) && std::filesystem::is_regular_file(scenePath(name), error);
 }
 
 void SceneLoader::build(const std::string& name) {

@@ -30,6 +30,8 @@ public:
 
     const std::vector<std::string>& buildOrder();
     bool has(const std::string& name);
+    // In the build order and with a scene file: a load of it can be tried.
+    bool available(const std::string& name);
     // Builds the named scene's objects into the world.
     void build(const std::string& name);
     // Builds from JSON already read; `file` names it in errors.

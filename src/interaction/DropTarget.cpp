@@ -1,0 +1,24 @@
+#include "interaction/DropTarget.h"
+
+#include "interaction/SceneObjects.h"
+#include "interaction/dg.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+
+namespace noodle {
+
+bool DropTarget::take(nk::BoxCollider& entering, bool keepsHandle) {
+    nk::Object& item = entering.object();
+    dg* handle = item.getComponent<dg>();
+    if (!handle || !handle->held()) return false;
+    world().log("hit is::" + item.tag());
+    playPickUpSound(world());
+    playVoiceCheer(world());
+    if (!keepsHandle && item.tag() != "baloon") {
+        world().destroy(handle);
+        world().destroy(&entering);
+    }
+    return true;
+}
+
+}  // namespace noodle

@@ -1,0 +1,68 @@
+// DropTarget: the drop target of a cooking step, on the target's trigger volume (the bowl, the
+// machine, the pan). When an item the child is holding enters it, the target
+//   1. writes "hit is::" and the item's tag to the log,
+//   2. plays a pick-up sound ("random" 1..14) and a voice cheer ("v" 1..10),
+//   3. takes the item's drag handle and collider away (the drag ends there and the item can never
+//      come in again), unless its route keeps them (the knife of the cutting steps) or it is a
+//      balloon of the mini game,
+//   4. starts the controller's sequence for that tag as a sequence of its own; a tag with no route
+//      starts nothing.
+// Only a held item is taken: one hopping home after a release elsewhere passes through untouched.
+//
+// A step's target lists its routes once:
+//
+//     class BowlTrigger : public DropTargetFor<MixingScene> {
+//         Routes routes() const override {
+//             return {{"milk", &MixingScene::MilkWorking}, {"flour", &MixingScene::FlourWorking}};
+//         }
+//     };
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/sequence/Sequence.h"
+
+namespace noodle {
+
+class DropTarget : public nk::Component {
+public:
+    // Whether an item of this tag has work here (autoplay and tests ask where an item goes).
+    virtual bool accepts(const std::string& tag) const = 0;
+
+protected:
+    // Steps 1 to 3 above; false (and nothing done) when the item is not held.
+    bool take(nk::BoxCollider& entering, bool keepsHandle);
+};
+
+template <class Controller>
+class DropTargetFor : public DropTarget {
+public:
+    struct Route {
+        std::string tag;
+        nk::Sequence (Controller::*work)();
+        bool keepsHandle = false;
+    };
+    using Routes = std::vector<Route>;
+
+    bool accepts(const std::string& tag) const override {
+        for (const Route& r : routes())
+            if (r.tag == tag) return true;
+        return false;
+    }
+
+    void OnTriggerEnter(nk::BoxCollider* other) override {
+        const Routes all = routes();
+        const Route* route = nullptr;
+        for (const Route& r : all)
+            if (r.tag == other->object().tag()) route = &r;
+        if (!take(*other, route && route->keepsHandle) || !route) return;
+        if (Controller* controller = Controller::instance.get()) StartSequence((controller->*route->work)());
+    }
+
+protected:
+    virtual Routes routes() const = 0;
+};
+
+}  // namespace noodle
