@@ -259,3 +259,24 @@ TEST_F(DgTest, TheStepsHintsSwitchOnPickUpAndBackOnRelease) {
         EXPECT_EQ(hints(), c.released) << c.scene << " " << c.name << "/" << c.tag << " released";
     }
 }
+
+// The finger was already down on the item when its turn came: the first drag is its pick-up.
+TEST_F(DgTest, AnItemReadiedUnderAHeldFingerIsPickedUpLikeAnyPress) {
+    nk::Object* item = enter("MixingScene");
+    setHints({{"handind", true}, {"bowlind", false}});
+    const nk::Vec3 grip = item->position() + nk::Vec3{0.4f, 0.6f, 0};  // off the item's centre
+    w->pressAt(grip);
+    w->advanceFrames(3);
+    item->addComponent<dg>();  // the step readies it now
+    w->step();
+    for (int i = 1; i <= 5; ++i) {
+        w->moveTo(grip + nk::Vec3{0.1f * float(i), 0, 0});
+        w->step();
+    }
+    EXPECT_NEAR(item->position().x - (grip.x + 0.5f), -0.4f, 1e-3) << "the finger keeps its spot on the item";
+    EXPECT_NEAR(item->position().y - grip.y, -0.6f, 1e-3);
+    EXPECT_EQ(pickUpSounds(), 2);
+    EXPECT_EQ(sortingOrder(item), 50);
+    EXPECT_FALSE(hints()["handind"]);
+    EXPECT_TRUE(hints()["bowlind"]);
+}

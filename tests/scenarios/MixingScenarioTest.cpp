@@ -106,3 +106,14 @@ TEST(ScenarioMixing, FromTheMenuThroughTheSelectionIntoTheMixingStepWithTheChose
     ASSERT_NO_FATAL_FAILURE(mixTheDough(m));
     EXPECT_EQ(m.w->prefs().getInt("TotalScore"), 32);
 }
+
+// Until the pasta machine's step exists, "next" after the mixing step leads back to the pasta
+// choice: the game goes on, it never closes.
+TEST(ScenarioMixing, NextAfterTheLastBuiltStepLeadsBackToTheSelection) {
+    MixingStep m;
+    m.open();
+    ASSERT_NO_FATAL_FAILURE(mixTheDough(m));
+    ASSERT_TRUE(waitForScene(m, "Selection"));
+    EXPECT_TRUE(m.w.logged("Loading: scene 'MakingScene' is not built yet; going to 'Selection'"));
+    EXPECT_EQ(m.w->prefs().getInt("TotalScore"), 25);
+}
