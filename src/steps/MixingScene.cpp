@@ -4,6 +4,7 @@
 
 #include "economy/ScoreHandling.h"
 #include "interaction/SceneObjects.h"
+#include "interaction/StepObjects.h"
 #include "interaction/ReadyItem.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -59,6 +60,8 @@ void MixingScene::describe(nk::Describe<MixingScene>& d) {
     d.method("next", &MixingScene::next);
     d.method("home", &MixingScene::home);
     StepComplete::describe(d);
+    d.needs(stepObjects());
+    d.needs({"bowlind"});
 }
 
 void MixingScene::Start() {

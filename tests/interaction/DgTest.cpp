@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "interaction/SceneFolder.h"
+#include "support/SceneFolder.h"
 #include "interaction/dg.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"

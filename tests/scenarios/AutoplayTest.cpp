@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/autoplay/Autoplay.h"
-#include "interaction/SceneFolder.h"
+#include "support/SceneFolder.h"
 #include "platform/prefs/PrefStore.h"
 #include "support/HeadlessWorld.h"
 

@@ -2,7 +2,7 @@
 // lands in the main menu.
 #include <gtest/gtest.h>
 
-#include "interaction/SceneFolder.h"
+#include "support/SceneFolder.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneLoader.h"
 

@@ -7,6 +7,9 @@
 //         d.method("OnClickSettings", &MainMenu::OnClickSettings);  // Sequence(int): a call starts it
 //     }
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/message/FieldCodec.h"
 #include "platform/message/TypeInfo.h"
@@ -24,6 +27,24 @@ public:
         info_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
                                     FieldCodec<F>::read(j, ctx, static_cast<T&>(c).*member);
                                 }});
+    }
+
+    // An array the game indexes by a choice from 1 to `choices` (entry 0 is never read): the scene must
+    // give an entry for every choice, or it does not load.
+    template <class E>
+    void choiceField(std::string name, std::vector<E> T::*member, int choices) {
+        field(name, member);
+        info_.fields.back().check = [member, choices](Component& c, FieldContext& ctx) {
+            const size_t given = (static_cast<T&>(c).*member).size();
+            if (given >= size_t(choices) + 1) return;
+            ctx.fail("has " + std::to_string(given) + " entries; it needs " + std::to_string(choices + 1) +
+                     ": the unused 0 and one for each choice from 1 to " + std::to_string(choices));
+        };
+    }
+
+    // Scene objects the type finds by name; a check of every scene makes sure they are there.
+    void needs(const std::vector<std::string>& names) {
+        info_.neededObjects.insert(info_.neededObjects.end(), names.begin(), names.end());
     }
 
     void method(std::string name, void (T::*fn)()) {

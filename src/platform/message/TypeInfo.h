@@ -18,6 +18,8 @@ class FieldContext;
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
+    // Run once the whole component is read, whether the scene gave the field or not (null: none).
+    std::function<void(Component&, FieldContext&)> check{};
 };
 
 struct MethodInfo {
@@ -34,6 +36,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>(const Component&)> clone;  // null: not copyable
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<std::string> neededObjects;  // scene objects the type finds by name
 
     const FieldInfo* field(const std::string& n) const {
         for (auto& f : fields)

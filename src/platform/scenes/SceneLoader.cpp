@@ -1,6 +1,8 @@
 #include "platform/scenes/SceneLoader.h"
 
 #include <algorithm>
+#include <cctype>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,9 +32,10 @@ json readJson(const std::string& path) {
 // Knows where in the file it is, so every error says file, object, component and field.
 class LoadContext : public FieldContext {
 public:
-    LoadContext(World& world, std::string file, const std::map<std::string, Object*>& byName)
-        : world_(world), file_(std::move(file)), byName_(byName) {}
+    LoadContext(World& world, std::string sceneFile, const std::map<std::string, Object*>& byName)
+        : file(std::move(sceneFile)), world_(world), byName_(byName) {}
 
+    std::string file;  // the scene file, or the shared file the current object comes from
     std::string object, component, field;
 
     Object* findObject(const std::string& name) override {
@@ -51,7 +54,7 @@ public:
         return id;
     }
     [[noreturn]] void fail(const std::string& problem) override {
-        std::string where = file_;
+        std::string where = file;
         if (!object.empty()) where += ": object '" + object + "'";
         if (!component.empty()) where += ", component '" + component + "'";
         if (!field.empty()) where += ", field '" + field + "'";
@@ -60,7 +63,6 @@ public:
 
 private:
     World& world_;
-    std::string file_;
     const std::map<std::string, Object*>& byName_;
 };
 
@@ -77,6 +79,54 @@ Vec3 readVec3(const json& j, LoadContext& ctx, Vec3 fallback, bool numberMeansAl
     }
     FieldCodec<Vec3>::read(j, ctx, v);
     return v;
+}
+
+// One object of the scene and the file it was written in.
+struct Entry {
+    const json* object;
+    std::string file;
+};
+
+// A shared file's name: a relative path of plain words inside the scenes folder.
+bool plainIncludeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '/') return false;
+    return name.find("//") == std::string::npos;
+}
+
+// The scene's objects in file order, each {"include": "shared/step"} entry replaced by the objects of
+// scenes/shared/step.json (which may include others in turn). `chain` holds the files being read, to
+// refuse an include that leads back into itself; `keep` owns the included files' contents.
+void gather(const json& objects, const std::string& file, const std::string& scenesDir,
+            std::vector<std::string>& chain, std::deque<json>& keep, std::vector<Entry>& out) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const json& o = objects[i];
+        if (!o.is_object() || !o.contains("include")) {
+            out.push_back({&o, file});
+            continue;
+        }
+        const std::string where = file + ": entry #" + std::to_string(i);
+        if (o.size() != 1 || !o["include"].is_string())
+            throw SceneError(where + ": an include entry is just {\"include\": \"name\"}");
+        const std::string name = o["include"].get<std::string>();
+        if (!plainIncludeName(name))
+            throw SceneError(where + ": include '" + name + "' must name a file inside the scenes folder (letters, digits, _ - /)");
+        const std::string path = scenesDir + "/" + name + ".json";
+        if (std::find(chain.begin(), chain.end(), path) != chain.end())
+            throw SceneError(where + ": include '" + name + "' leads back into a file that includes it");
+        json& part = keep.emplace_back();
+        try {
+            part = readJson(path);
+        } catch (const SceneError& e) {
+            throw SceneError(where + ": include '" + name + "': " + e.what());
+        }
+        if (!part.is_object() || !part.contains("objects") || !part["objects"].is_array() || part.size() != 1)
+            throw SceneError(path + ": expected { \"objects\": [ ... ] }");
+        chain.push_back(path);
+        gather(part["objects"], path, scenesDir, chain, keep, out);
+        chain.pop_back();
+    }
 }
 
 std::string joinNames(const std::vector<std::string>& names) {
@@ -124,18 +174,27 @@ void SceneLoader::build(const json& scene, const std::string& file) {
     std::map<std::string, Object*> byName;
     LoadContext ctx(world_, file, byName);
     std::vector<Object*> created;
-    std::vector<std::pair<Component*, const json*>> componentsToFill;
+    struct ToFill {
+        Component* component;
+        const json* fields;
+        std::string file;
+    };
+    std::vector<ToFill> componentsToFill;
     std::vector<bool> activeFlags;
     static const std::set<std::string> objectKeys{"name", "tag", "parent", "position", "rotation",
                                                   "scale", "active", "components"};
     try {
-        if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+        if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array() || scene.size() != 1)
             ctx.fail("expected { \"objects\": [ ... ] }");
-        const json& objects = scene["objects"];
+        std::vector<Entry> entries;
+        std::deque<json> included;
+        std::vector<std::string> chain{file};
+        gather(scene["objects"], file, world_.config().assetsDir + "/scenes", chain, included, entries);
 
         // 1: every object, so that references may point forwards.
-        for (size_t i = 0; i < objects.size(); ++i) {
-            const json& o = objects[i];
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const json& o = *entries[i].object;
+            ctx.file = entries[i].file;
             ctx.object = "#" + std::to_string(i);
             if (!o.is_object() || !o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
                 ctx.fail("every object needs a \"name\"");
@@ -154,8 +213,9 @@ void SceneLoader::build(const json& scene, const std::string& file) {
         }
 
         // 2: tree, transform, components.
-        for (size_t i = 0; i < objects.size(); ++i) {
-            const json& o = objects[i];
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const json& o = *entries[i].object;
+            ctx.file = entries[i].file;
             Object* obj = created[i];
             ctx.object = obj->name();
             ctx.component.clear();
@@ -201,13 +261,14 @@ void SceneLoader::build(const json& scene, const std::string& file) {
                 obj->components_.push_back(std::move(component));
                 raw->object_ = obj;
                 raw->typeInfo_ = info;
-                componentsToFill.push_back({raw, &c});
+                componentsToFill.push_back({raw, &c, ctx.file});
             }
             ctx.component.clear();
         }
         for (Object* obj : created) {  // a parent named later than its child
             for (Object* p = obj->parent_; p; p = p->parent_)
                 if (p == obj) {
+                    ctx.file = file;
                     ctx.object = obj->name();
                     ctx.field = "parent";
                     ctx.fail("the parents make a loop");
@@ -215,7 +276,8 @@ void SceneLoader::build(const json& scene, const std::string& file) {
         }
 
         // 3: fields, now that every object and component exists.
-        for (auto& [component, j] : componentsToFill) {
+        for (auto& [component, j, fromFile] : componentsToFill) {
+            ctx.file = fromFile;
             ctx.object = component->object().name();
             ctx.component = component->typeInfo()->name;
             for (auto& [key, value] : j->items()) {
@@ -235,6 +297,12 @@ void SceneLoader::build(const json& scene, const std::string& file) {
                 f->read(*component, value, ctx);
             }
             ctx.field.clear();
+            for (const FieldInfo& f : component->typeInfo()->fields)
+                if (f.check) {
+                    ctx.field = f.name;
+                    f.check(*component, ctx);
+                }
+            ctx.field.clear();
         }
     } catch (...) {
         for (Object* o : created) {  // the tree may be half linked, or a loop
@@ -247,7 +315,7 @@ void SceneLoader::build(const json& scene, const std::string& file) {
     }
 
     // 4: the scene is whole: register components, then wake them up in file order.
-    for (auto& [component, j] : componentsToFill) {
+    for (auto& [component, j, fromFile] : componentsToFill) {
         component->creationIndex_ = world_.nextCreationIndex_++;
         world_.components_.push_back(component);
         world_.pendingStart_.push_back(component);

@@ -1,4 +1,4 @@
-#include "interaction/SceneFolder.h"
+#include "support/SceneFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,9 @@ SceneFolder::SceneFolder(const std::map<std::string, nlohmann::json>& scenes) {
     nlohmann::json order = nlohmann::json::array();
     for (const auto& [name, scene] : scenes) {
         order.push_back(name);
-        std::ofstream(root / "scenes" / (name + ".json")) << scene.dump(2);
+        const fs::path file = root / "scenes" / (name + ".json");  // "shared/step": a shared file
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << scene.dump(2);
     }
     std::ofstream(root / "scenes" / "build.json") << nlohmann::json{{"scenes", order}}.dump(2);
 }
