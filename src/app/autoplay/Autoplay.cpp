@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "effects/rightarrow.h"
+#include "interaction/DropTarget.h"
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
 #include "platform/ads/AdsSdk.h"
@@ -54,10 +55,15 @@ dg* draggableItem(nk::World& world) {
     return nullptr;
 }
 
-nk::BoxCollider* dropTarget(nk::World& world) {
-    for (nk::Component* c : world.components())
-        if (auto* box = dynamic_cast<nk::BoxCollider*>(c); box && box->isTrigger && box->isActiveAndEnabled())
-            return box;
+// Where the item goes: the trigger volume of a drop target that has work for its tag. A step may have
+// several targets; each says what it takes.
+nk::BoxCollider* dropTargetFor(nk::World& world, const nk::Object& item) {
+    for (nk::Component* c : world.components()) {
+        auto* target = dynamic_cast<DropTarget*>(c);
+        if (!target || !target->isActiveAndEnabled() || !target->accepts(item.tag())) continue;
+        auto* box = target->object().getComponent<nk::BoxCollider>();
+        if (box && box->isTrigger && box->isActiveAndEnabled()) return box;
+    }
     return nullptr;
 }
 
@@ -163,7 +169,7 @@ void Autoplay::playStep(nk::World& world) {
     }
     nk::Object& item = handle->object();
     auto* grip = item.getComponent<nk::BoxCollider>();
-    nk::BoxCollider* target = dropTarget(world);
+    nk::BoxCollider* target = dropTargetFor(world, item);
     if (!grip || !target || nk::Motion::Count(&item) > 0) return;  // wait until it stands still
     startDrag(world, item, centreOf(*grip), centreOf(*target));
 }
