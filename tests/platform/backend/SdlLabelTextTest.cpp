@@ -9,7 +9,6 @@
 #include "platform/backend/sdl/SdlLabelText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Stage.h"
 #include "support/HeadlessWorld.h"
 
 namespace {
@@ -55,11 +54,15 @@ TEST(SdlLabelText, TheRateUsTitleClearsTheCloseButtonAtEveryWindowShape) {
         const float left = q.corners[0].position.x, right = q.corners[2].position.x;
         const float top = q.corners[0].position.y, bottom = q.corners[2].position.y;
         const float ppu = list.view().pixelsPerUnit;
-        const Vec2 centre = list.view().toScreen({0, 1.48f});
+        const nk::Vec3 at = title->object().position();
+        const Vec2 centre = list.view().toScreen({at.x, at.y});
         EXPECT_LE(right - left, title->box.x * ppu + 0.5f);
         EXPECT_LE(bottom - top, title->box.y * ppu + 0.5f);
         EXPECT_GT(right - left, 0.8f * title->box.x * ppu) << "shrunk no more than it must";
         EXPECT_NEAR((left + right) / 2, centre.x, 0.5f);
+        int textureWidth = 0;
+        SDL_QueryTexture(placed->texture, nullptr, nullptr, &textureWidth, nullptr);
+        EXPECT_NEAR(float(textureWidth), right - left, 0.05f * (right - left)) << "rendered at the fitted size, not squeezed";
 
         const nk::Box close = w->find("rate_later")->getComponent<nk::BoxCollider>()->worldBox();
         EXPECT_LT(right, list.view().toScreen({close.min.x, 0}).x);
