@@ -9,6 +9,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/AssetRegistry.h"
+#include "platform/render/Stage.h"
 
 namespace noodle {
 
@@ -70,7 +71,7 @@ void TouchButton::UpdateSpriteIds() {
 }
 
 void TouchButton::Update() {
-    if (buttonDown || !viewCamera) return;
+    if (buttonDown || !viewCamera || !onStage()) return;
     const nk::Input& input = world().input();
     if (input.multiTouchEnabled)
         for (const nk::Touch& touch : input.touches)
@@ -134,6 +135,11 @@ std::optional<nk::Vec2> TouchButton::heldCursor(int fingerId) const {
     if (!touch || touch->phase == nk::TouchPhase::Ended || touch->phase == nk::TouchPhase::Cancelled)
         return std::nullopt;
     return touch->position;
+}
+
+bool TouchButton::onStage() const {
+    const nk::Vec3 eye = viewCamera->object().position(), centre = object().position();
+    return nk::Stage::shows({eye.x, eye.y}, {centre.x, centre.y});
 }
 
 bool TouchButton::hitsOwnCollider(nk::Vec2 screen, float maxDistance) const {

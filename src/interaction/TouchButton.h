@@ -52,6 +52,9 @@ private:
     nk::Sequence Press(int fingerId);
     // Where the press's finger (or the pointer, for -1) is while it is held; empty once it let go.
     std::optional<nk::Vec2> heldCursor(int fingerId) const;
+    // The button's centre is where some supported window shape shows it. A button parked off stage
+    // can come into view in a window wider than that, and must not take a press there.
+    bool onStage() const;
     // A ray through the screen point reaches this button's collider before any other collider.
     bool hitsFirst(nk::Vec2 screen) const;
     bool hitsOwnCollider(nk::Vec2 screen, float maxDistance) const;

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Stage.h"
 #include "platform/scenes/SceneLoader.h"
 #include "support/HeadlessWorld.h"
 
@@ -301,6 +302,31 @@ TEST_F(TouchButtonTest, ADisabledButtonStartsNoPress) {
     button()->setEnabled(true);
     tap();
     EXPECT_EQ(handler->calls, (std::vector<std::string>{"Down"}));
+}
+
+// A 40:9 window is wider than any the game is made for: it shows x -15.6..15.6 around the camera,
+// so a control parked at x 14 is in sight there, yet must stay out of reach.
+TEST_F(TouchButtonTest, AButtonParkedOffStageTakesNoTapInAWindowWiderThanTheWidest) {
+    constexpr nk::Vec2 kWindow{1600, 360};
+    w->setScreenSize(kWindow);
+    build({buttonObject("play", 0, {{"targetScale", 1}, {"TouchUp", "Up"}})});
+    nk::Object* camera = &w->mainCamera()->object();
+    struct Case {
+        float buttonX, cameraX;
+        bool pressed;
+    };
+    for (const Case c : {Case{nk::Stage::kOffStageX, 0, false}, Case{-nk::Stage::kOffStageX, 0, false},
+                         Case{12, 0, true}, Case{nk::Stage::kOffStageX, 3, true}}) {
+        SCOPED_TRACE(testing::Message() << "button at x " << c.buttonX << ", camera at x " << c.cameraX);
+        camera->setPosition({c.cameraX, 0, -10});
+        w->find("play")->setPosition({c.buttonX, 0, 0});
+        const nk::Vec2 onScreen = w.toScreen(at());
+        ASSERT_GT(onScreen.x, 0);
+        ASSERT_LT(onScreen.x, kWindow.x);
+        handler->calls.clear();
+        tap();
+        EXPECT_EQ(handler->calls.size(), c.pressed ? 1u : 0u);
+    }
 }
 
 TEST_F(TouchButtonTest, ABareButtonGetsAFlatColliderAndASilentSource) {

@@ -1,8 +1,9 @@
 // Camera: the orthographic camera looking along +z from z = -10. It fits the design area
-// x -6.2..6.2, y -3.5..3.5 into any window without stretching; the longer side shows more.
+// x -6.2..6.2, y -3.5..3.5 (see Stage) into any window without stretching; the longer side shows more.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Vec.h"
+#include "platform/render/Stage.h"
 
 namespace nk {
 
@@ -13,8 +14,8 @@ struct Ray {
 
 class Camera : public Component {
 public:
-    static constexpr float kDesignHalfWidth = 6.2f;
-    static constexpr float kDesignHalfHeight = 3.5f;
+    static constexpr float kDesignHalfWidth = Stage::kDesignHalfWidth;
+    static constexpr float kDesignHalfHeight = Stage::kDesignHalfHeight;
     static constexpr float kDepth = -10.0f;
 
     // Pixels per world unit for a screen of this size.

@@ -42,7 +42,15 @@ Quad LocalToScreen::quad(LocalRect r, UnitRect uv) const {
               {at({r.left, r.bottom}), {uv.x0, uv.y1}}}}};
 }
 
-Quad textQuad(const DrawCommand& text, Vec2 size) {
+float textFit(const TextLabel& label, Vec2 size) {
+    float fit = 1;
+    if (label.box.x > 0 && size.x > label.box.x) fit = label.box.x / size.x;
+    if (label.box.y > 0 && size.y * fit > label.box.y) fit = label.box.y / size.y;
+    return fit;
+}
+
+Quad textQuad(const DrawCommand& text, Vec2 lineSize) {
+    const Vec2 size = lineSize * textFit(*text.label, lineSize);
     float left = -size.x / 2;
     if (text.label->alignment == TextAlign::left) left = 0;
     if (text.label->alignment == TextAlign::right) left = -size.x;

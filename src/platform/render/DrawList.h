@@ -64,8 +64,13 @@ struct DrawCommand {
     LocalToScreen placement{};
 };
 
-// The quad of a rendered line of text `worldSize` wide and high (at the label's own size), placed
-// by its alignment: its left end, middle or right end at the object, centred in height.
+// How much a rendered line `worldSize` wide and high (at the label's own size) must shrink to fit
+// the label's box: 1 when it fits or there is no box.
+float textFit(const TextLabel& label, Vec2 worldSize);
+
+// The quad of a rendered line of text `worldSize` wide and high (at the label's own size), shrunk to
+// fit the label's box and placed by its alignment: its left end, middle or right end at the object,
+// centred in height.
 Quad textQuad(const DrawCommand& text, Vec2 worldSize);
 
 // How much sharper than its size at scale 1 a sprite drawn at `screenScale` is rasterised: a few

@@ -1,4 +1,6 @@
 // TextLabel: a line of text drawn at its object (the coin total is one), in the game's rounded font.
+// A label given a box (width and height in world units, in the object's own space like the letters)
+// shrinks to fit inside it, so a long title never runs past its card.
 #pragma once
 #include <string>
 
@@ -22,6 +24,7 @@ public:
     Color color{0.35f, 0.23f, 0.13f, 1};
     TextAlign alignment = TextAlign::center;
     int sortingOrder = 0;
+    Vec2 box;  // a side of 0 does not limit
 
     static void describe(Describe<TextLabel>& d) {
         d.field("text", &TextLabel::text);
@@ -29,6 +32,7 @@ public:
         d.field("color", &TextLabel::color);
         d.field("alignment", &TextLabel::alignment);
         d.field("sortingOrder", &TextLabel::sortingOrder);
+        d.field("box", &TextLabel::box);
     }
 };
 

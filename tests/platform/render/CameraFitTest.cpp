@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/ScreenView.h"
+#include "platform/render/Stage.h"
 #include "support/HeadlessWorld.h"
 
 namespace {
@@ -64,6 +65,21 @@ TEST(CameraFit, DrawingAgreesWithInputAtAnyPixelDensityAndCameraPlace) {
     const Vec2 centre = ScreenView::of(*w->mainCamera(), {1280, 720}).toScreen({1.5f, -0.5f});
     EXPECT_FLOAT_EQ(centre.x, 640);
     EXPECT_FLOAT_EQ(centre.y, 360);
+}
+
+// The stage's numbers are what the camera really shows: the 32:9 window's width and the 4:3 window's
+// height, and every supported shape in between shows no more.
+TEST(CameraFit, TheStageIsTheMostTheSupportedWindowShapesShow) {
+    const Vec2 shown = nk::Stage::kShownHalfSize;
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}, Vec2{2560, 720}}) {
+        testing_support::HeadlessWorld w(screenOf(screen));
+        const Vec2 half = w->mainCamera()->halfExtents();
+        EXPECT_LE(half.x, shown.x + 1e-4f) << screen.x << "x" << screen.y;
+        EXPECT_LE(half.y, shown.y + 1e-4f) << screen.x << "x" << screen.y;
+    }
+    EXPECT_NEAR(testing_support::HeadlessWorld(screenOf({2560, 720}))->mainCamera()->halfExtents().x, shown.x, 1e-4f);
+    EXPECT_NEAR(testing_support::HeadlessWorld(screenOf({1024, 768}))->mainCamera()->halfExtents().y, shown.y, 1e-4f);
+    EXPECT_GT(nk::Stage::kOffStageX, shown.x) << "what is parked off stage is out of every supported view";
 }
 
 }  // namespace

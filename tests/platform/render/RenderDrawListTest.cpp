@@ -240,6 +240,38 @@ TEST_F(RenderDrawList, TextIsPlacedByItsAlignment) {
     }
 }
 
+// A line 8 x 0.6 world units wide and high, drawn for a label at (0, 1) whose box may hold it.
+TEST_F(RenderDrawList, TextShrinksToFitItsBoxAndNeverGrows) {
+    auto* label = w->createObject("label")->addComponent<nk::TextLabel>();
+    label->text = "Do you like Noodle Kitchen?";
+    label->object().setPosition({0, 1, 0});
+    struct Case {
+        const char* name;
+        Vec2 box;
+        float scale;
+        nk::TextAlign align;
+        Vec2 drawn;  // pixels, 100 a world unit
+        float left;
+    };
+    for (const Case k : {
+             Case{"no box", {0, 0}, 1, nk::TextAlign::center, {800, 60}, 220},
+             Case{"room to spare", {10, 1}, 1, nk::TextAlign::center, {800, 60}, 220},
+             Case{"too wide", {5, 0}, 1, nk::TextAlign::center, {500, 37.5f}, 370},
+             Case{"too wide and then too high", {5, 0.3f}, 1, nk::TextAlign::center, {400, 30}, 420},
+             Case{"too high only", {0, 0.3f}, 1, nk::TextAlign::center, {400, 30}, 420},
+             Case{"the box scales with the object", {5, 0}, 0.5f, nk::TextAlign::center, {250, 18.75f}, 495},
+             Case{"left end stays at the object", {5, 0}, 1, nk::TextAlign::left, {500, 37.5f}, 620},
+         }) {
+        SCOPED_TRACE(k.name);
+        label->box = k.box;
+        label->alignment = k.align;
+        label->object().setLocalScale({k.scale, k.scale, 1});
+        const nk::Quad q = nk::textQuad(only(), {8, 0.6f});
+        expectAt(q.corners[0], {k.left, 350 - 100 - k.drawn.y / 2}, {0, 0});
+        expectAt(q.corners[2], {k.left + k.drawn.x, 350 - 100 + k.drawn.y / 2}, {1, 1});
+    }
+}
+
 TEST_F(RenderDrawList, ParticlesAreDrawnAtTheirSizeTurnAndColour) {
     auto* sparks = w->createObject("sparks")->addComponent<nk::ParticleSystem>();
     sparks->object().setPosition({1, 0, 0});

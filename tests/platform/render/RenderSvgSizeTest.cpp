@@ -36,7 +36,7 @@ TEST(RenderSvgSize, ReadsWidthAndHeightOrFallsBackToTheViewBox) {
 TEST(RenderSvgSize, ReadsAGameSprite) {
     const auto size = nk::svgFileSize(std::string(NOODLE_ASSETS_DIR) + "/sprites/bg_kitchen.svg");
     ASSERT_TRUE(size);
-    EXPECT_FLOAT_EQ(size->x, 1800);
+    EXPECT_FLOAT_EQ(size->x, 2520);
     EXPECT_FLOAT_EQ(size->y, 1100);
     EXPECT_FALSE(nk::svgFileSize("/nonexistent/picture.svg"));
 }

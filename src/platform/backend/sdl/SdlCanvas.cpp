@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/backend/sdl/SdlLabelText.h"
 #include "platform/core/World.h"
 
 namespace nk {
@@ -90,11 +91,10 @@ void SdlCanvas::draw(World& world) {
                 texture = dot_.get();
                 break;
             case DrawCommand::Kind::text: {
-                const auto* line = text_.line(c.label->text, c.fontPixels, c.color);
-                if (!line) break;
-                texture = line->texture.get();
-                // The texture's pixels are letters of `fontPixels`; back to world units at the label's size.
-                placedText = textQuad(c, line->pixels * (c.label->size / float(line->fontPixels)));
+                const std::optional<PlacedText> placed = placeLabelText(text_, c);
+                if (!placed) break;
+                texture = placed->texture;
+                placedText = placed->quad;
                 quads = &placedText;
                 count = 1;
                 break;
