@@ -1,7 +1,12 @@
 #include "app/GameComponents.h"
 
+#include "economy/EconomyComponents.h"
+#include "effects/EffectsComponents.h"
+#include "interaction/InteractionComponents.h"
 #include "platform/message/ComponentRegistry.h"
 #include "platform/scenes/PlatformComponents.h"
+#include "shell/ShellComponents.h"
+#include "steps/StepsComponents.h"
 
 namespace noodle {
 

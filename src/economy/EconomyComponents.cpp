@@ -1,4 +1,4 @@
-#include "app/GameComponents.h"
+#include "economy/EconomyComponents.h"
 #include "economy/ScoreHandling.h"
 #include "platform/message/ComponentRegistry.h"
 

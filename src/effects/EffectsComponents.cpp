@@ -1,4 +1,4 @@
-#include "app/GameComponents.h"
+#include "effects/EffectsComponents.h"
 #include "effects/ArrowEffect.h"
 #include "effects/ButtonEffect.h"
 #include "effects/DownArrowEffect.h"

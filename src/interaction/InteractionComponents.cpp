@@ -1,7 +1,5 @@
-#include "app/GameComponents.h"
+#include "interaction/InteractionComponents.h"
 #include "interaction/NewClass.h"
-#include "interaction/SandboxScene.h"
-#include "interaction/SandboxTrigger.h"
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
 #include "interaction/scenefinish.h"
@@ -14,8 +12,6 @@ void registerInteractionComponents(nk::ComponentRegistry& registry) {
     registry.add<dg>("dg");
     registry.add<NewClass>("NewClass");
     registry.add<scenefinish>("scenefinish");
-    registry.add<SandboxScene>("SandboxScene");
-    registry.add<SandboxTrigger>("SandboxTrigger");
 }
 
 }  // namespace noodle

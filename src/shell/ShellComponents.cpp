@@ -1,4 +1,4 @@
-#include "app/GameComponents.h"
+#include "shell/ShellComponents.h"
 #include "platform/message/ComponentRegistry.h"
 #include "shell/AdsController.h"
 #include "shell/splashScene.h"

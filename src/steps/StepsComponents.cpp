@@ -1,13 +1,17 @@
-#include "app/GameComponents.h"
+#include "steps/StepsComponents.h"
 #include "platform/message/ComponentRegistry.h"
 #include "steps/BowlTrigger.h"
 #include "steps/MixingScene.h"
+#include "steps/SandboxScene.h"
+#include "steps/SandboxTrigger.h"
 
 namespace noodle {
 
 void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<MixingScene>("MixingScene");
     registry.add<BowlTrigger>("BowlTrigger");
+    registry.add<SandboxScene>("SandboxScene");
+    registry.add<SandboxTrigger>("SandboxTrigger");
 }
 
 }  // namespace noodle

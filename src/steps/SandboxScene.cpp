@@ -1,4 +1,4 @@
-#include "interaction/SandboxScene.h"
+#include "steps/SandboxScene.h"
 
 #include "economy/ScoreHandling.h"
 #include "interaction/dg.h"

@@ -1,7 +1,7 @@
 // SandboxTrigger: the sandbox bowl's trigger volume. A held item that enters it loses its drag handle
 // and collider (so it stays where it is and never hops back) and the controller's ItemWorking starts.
 #pragma once
-#include "interaction/SandboxScene.h"
+#include "steps/SandboxScene.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/message/Describe.h"

@@ -1,4 +1,4 @@
-#include "interaction/SandboxTrigger.h"
+#include "steps/SandboxTrigger.h"
 
 #include "interaction/dg.h"
 #include "platform/core/Object.h"
