@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/ImageFill.h"
 #include "shell/ShellFlow.h"
 
@@ -166,20 +168,44 @@ TEST(SplashLoading, NextSceneNameDecidesWhereThePassEnds) {
     }
 }
 
-TEST(SplashLoading, TheBarFillsOverFourSecondsFromTheMomentTheScreenOpens) {
-    ShellFlow f;
-    f.bootToMainMenu();
-    noodle::splashScene::NextSceneName = "MainMenu";
-    f.w->loadScene("Loading");
-    f.w.step();
-    auto* screen = f.w->findComponent<noodle::splashScene>();
-    screen->TimeToLoadNext = 10;  // long enough to watch the whole fill
-    nk::ImageFill* fill = screen->Bar.get();
-    EXPECT_EQ(fill->fillAmount, 0);
-    f.w.advanceSeconds(2);
-    EXPECT_NEAR(fill->fillAmount, 0.75f, 0.02f);  // easeOutQuad at half time
-    f.w.advanceSeconds(2.1);
-    EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+TEST(SplashLoading, TheBarFillsOverThePassAndIsFullInTheFrameTheNextSceneLoads) {
+    const struct {
+        const char* name;
+        int timeBefore;      // the counter "time" as the pass begins
+        double passSeconds;  // of game time, from the screen's first frame
+    } passes[] = {{"a pass without an ad", 0, 1.5}, {"a pass with an ad, looked at for three seconds", 1, 1.7}};
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.name);
+        ShellFlow f;
+        f.bootToMainMenu();
+        f.w->prefs().setInt("time", pass.timeBefore);
+        noodle::splashScene::NextSceneName = "MainMenu";
+        f.w->loadScene("Loading");
+        f.w.step();
+        nk::Object* bar = f.w->find("loadingbar_fill");
+        f.w->dontDestroyOnLoad(bar);  // kept past the load, to read what the frame of the load wrote
+        const nk::ImageFill* fill = bar->getComponent<nk::ImageFill>();
+        f.w.step();  // the screen's first frame
+        const double opened = f.w->time().time;
+        bool sawHalf = false;
+        for (int frame = 0; frame < 60 * 10 && f.scene() == "Loading"; ++frame) {
+            if (f.w->ads().showingFullScreen()) {
+                const float held = fill->fillAmount;
+                f.w.advanceSeconds(3);
+                EXPECT_EQ(fill->fillAmount, held) << "the bar holds while the ad is up";
+                f.closeAd();
+            }
+            f.w.step();
+            if (std::abs(f.w->time().time - opened - pass.passSeconds / 2) < 1e-5) {
+                sawHalf = true;
+                EXPECT_NEAR(fill->fillAmount, 0.75f, 1e-4);  // easeOutQuad at half time
+            }
+        }
+        EXPECT_EQ(f.scene(), "MainMenu");
+        EXPECT_NEAR(f.w->time().time - opened, pass.passSeconds, 1e-5);
+        EXPECT_TRUE(sawHalf);
+        EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+    }
 }
 
 TEST(SplashLoading, WithoutAnAdsControllerTheAdPassGoesOnWithoutAnAd) {
