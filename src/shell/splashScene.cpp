@@ -10,6 +10,11 @@ namespace noodle {
 
 nk::RunStatic<std::string> splashScene::NextSceneName{"MainMenu"};
 
+namespace {
+// A pass with an ad shows the notice this long before it asks for the interstitial.
+constexpr float kAdNoticeSeconds = 0.2f;
+}  // namespace
+
 void splashScene::describe(nk::Describe<splashScene>& d) {
     d.field("TimeToLoadNext", &splashScene::TimeToLoadNext);
     d.field("PrefsDeleteAll", &splashScene::PrefsDeleteAll);
@@ -26,7 +31,7 @@ void splashScene::Start() {
     if (Splash) {
         StartSequence(NextScene());
     } else {
-        // Children expect a bar that moves while they wait.
+        // Children expect a bar that moves while they wait, and that is full when the wait ends.
         AnimHandle();
         StartSequence(LoadNextScene());
     }
@@ -45,7 +50,7 @@ nk::Sequence splashScene::LoadNextScene() {
     prefs.save();
     if (prefs.getInt("time", 0) > 1) {
         Loadad->object().setActive(true);
-        co_await nk::Wait(0.2);
+        co_await nk::Wait(kAdNoticeSeconds);
         // The boot scene always makes the controller first; a designer starting here has none.
         if (AdsController* ads = AdsController::instance.get()) ads->ShowInterstital();
         else world().log("splashScene: no AdsController, so no interstitial on this pass");
@@ -62,7 +67,12 @@ void splashScene::GoTo(nk::World& world, const std::string& scene) {
     world.loadScene("Loading");
 }
 
-void splashScene::AnimHandle() { nk::Motion::Fill(Bar.get(), 1, {.duration = 4}); }
+// The fill lasts as long as the pass: the counter the pass will count decides whether it brings an
+// ad, and so the notice's wait.
+void splashScene::AnimHandle() {
+    const bool adPass = world().prefs().getInt("time", 0) + 1 > 1;
+    nk::Motion::Fill(Bar.get(), 1, {.duration = TimeToLoadNext + (adPass ? kAdNoticeSeconds : 0)});
+}
 
 void splashScene::LoadRequestedScene() {
     if (NextSceneName.empty()) {

@@ -5,7 +5,9 @@
 // Loading mode (the scene "Loading", through which every later scene change passes): fills the bar,
 // counts the pass in the preference key "time", asks the ads controller for an interstitial on every
 // second pass (0.2 s after showing the `Loadad` notice), and loads `NextSceneName`. A pass takes
-// `TimeToLoadNext` seconds, 0.2 s more with an ad.
+// `TimeToLoadNext` seconds of game time, 0.2 s more with an ad; the bar fills over the same time, so
+// it is full as the next scene loads. While the interstitial is up the game is paused: the screen's
+// waits and the bar hold, and go on when the child closes the ad.
 //
 // The scene-change hop every leaving controller makes: splashScene::GoTo(world(), "Selection") sets
 // `NextSceneName` and loads "Loading".

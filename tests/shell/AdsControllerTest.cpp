@@ -4,6 +4,7 @@
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"
 #include "platform/ads/VideoAds.h"
+#include "platform/tween/TweenEngine.h"
 #include "shell/ShellFlow.h"
 
 using testing_support::ShellFlow;
@@ -150,6 +151,28 @@ TEST(AdsController, TheRewardActionRunsOnlyWhenTheRewardIsEarned) {
             if (l.rfind("Handle", 0) == 0) lines.push_back(l);
         EXPECT_EQ(lines, c.lines);
     }
+}
+
+TEST(AdsController, TheRewardActionRunsUnderTheVideoAndWhatItStartsPlaysOnceTheVideoIsClosed) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    nk::Object* coin = f.w->createObject("coin");
+    double ranAt = -1;
+    bool ranUnderTheAd = false;
+    f.ads()->ShowRewardedAd([&] {
+        ranAt = f.w->time().time;
+        ranUnderTheAd = f.w->ads().showingFullScreen();
+        nk::Tween::MoveTo(coin, {.x = 1, .time = 0.5, .ease = nk::Ease::linear});
+    });
+    const double shownAt = f.w->time().time;
+    f.w.advanceSeconds(3.5);  // the countdown ends on real time while the game's clock stands still
+    EXPECT_TRUE(ranUnderTheAd);
+    EXPECT_EQ(ranAt, shownAt);
+    EXPECT_EQ(coin->position().x, 0);
+    f.closeAd();
+    EXPECT_LT(coin->position().x, 0.1f);
+    f.w.advanceSeconds(0.5);
+    EXPECT_FLOAT_EQ(coin->position().x, 1);
 }
 
 TEST(AdsController, OnlyTheLastStoredRewardActionRuns) {

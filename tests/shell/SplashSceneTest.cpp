@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/ImageFill.h"
+#include "platform/render/Stage.h"
 #include "shell/ShellFlow.h"
 
 using testing_support::HeadlessOptions;
@@ -45,10 +48,13 @@ TEST(SplashLoading, AnInterstitialIsRequestedOnEverySecondPass) {
     for (size_t i = 0; i < std::size(passes); ++i) {
         SCOPED_TRACE(testing::Message() << "pass " << i + 1);
         f.hop("MainMenu");
+        if (f.w->ads().showingFullScreen()) {  // the screen holds until the child closes the ad
+            f.closeAd();
+            f.framesWhileIn("Loading");
+        }
         EXPECT_EQ(f.scene(), "MainMenu");
         EXPECT_EQ(f.prefsTime(), passes[i].timeAfter);
         EXPECT_EQ(interstitialsShown(f), passes[i].interstitials);
-        if (f.w->ads().showingFullScreen()) f.closeAd();
     }
 }
 
@@ -74,7 +80,8 @@ TEST(SplashLoading, APassTakesTimeToLoadNextAndTwoTenthsOfASecondMoreWithAnAd) {
     EXPECT_EQ(f.hop("MainMenu"), 90);  // 1.5 s, no ad
 
     // The second pass, in frames from the screen's first one: the notice shows at 0.75 s, the
-    // interstitial 0.2 s later, and the next scene loads at 1.7 s.
+    // interstitial 0.2 s later, and the next scene loads at 1.7 s of game time, which stands still
+    // while the ad is up.
     noodle::splashScene::NextSceneName = "MainMenu";
     f.w->loadScene("Loading");
     f.w.step();
@@ -87,7 +94,43 @@ TEST(SplashLoading, APassTakesTimeToLoadNextAndTwoTenthsOfASecondMoreWithAnAd) {
     EXPECT_EQ(interstitialsShown(f), 0);
     f.w.step();  // 57
     EXPECT_EQ(interstitialsShown(f), 1);
-    EXPECT_EQ(f.framesWhileIn("Loading"), 102 - 57);
+    const double shownAt = f.w->time().time;
+    f.w.advanceSeconds(3);  // the child looks at the ad
+    EXPECT_EQ(f.scene(), "Loading");
+    f.closeAd();
+    f.framesWhileIn("Loading");
+    EXPECT_EQ(f.scene(), "MainMenu");
+    EXPECT_NEAR(f.w->time().time - shownAt, (102 - 57) * testing_support::HeadlessWorld::kStep, 1e-5);
+}
+
+TEST(SplashLoading, TheInterstitialHoldsTheGameAndTheMixingStepArrivesOnlyAfterTheChildClosesIt) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    f.hop("Selection");  // the first pass brings no ad
+    noodle::splashScene::NextSceneName = "MixingScene";
+    f.w->loadScene("Loading");
+    for (int i = 0; i < 60 * 5 && !f.w->ads().showingFullScreen(); ++i) f.w.step();
+    ASSERT_TRUE(f.w->ads().showingFullScreen());
+
+    // Five seconds of the ad: the next scene, its bowl and its items stay behind it, unstarted.
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        f.w.step();
+        ASSERT_EQ(f.scene(), "Loading") << "frame " << frame << " of the ad";
+        ASSERT_EQ(f.w->find("bowl"), nullptr);
+    }
+    f.closeAd();
+    ASSERT_GT(f.framesWhileIn("Loading"), 0);
+    ASSERT_EQ(f.scene(), "MixingScene");
+
+    // The child sees the bowl drop in and the milk hop to its place.
+    nk::Object* bowl = f.w->find("bowl");
+    nk::Object* milk = f.w->find("milk");
+    EXPECT_FLOAT_EQ(bowl->position().y, 7.5f);
+    EXPECT_FLOAT_EQ(milk->position().x, nk::Stage::kOffStageX);
+    f.w.advanceFrames(1 + 60);  // the step starts in its first frame; the drop takes a second
+    EXPECT_FLOAT_EQ(bowl->position().y, -1.035f);
+    f.w.advanceFrames(30);  // the milk's hop starts half a second after the drop and lasts a second
+    EXPECT_FLOAT_EQ(milk->position().x, 3.414f);
 }
 
 TEST(SplashLoading, PrefsDeleteAllOnTheLoadingScreenKeepsTheCounterFromEverPassingOne) {
@@ -126,20 +169,44 @@ TEST(SplashLoading, NextSceneNameDecidesWhereThePassEnds) {
     }
 }
 
-TEST(SplashLoading, TheBarFillsOverFourSecondsFromTheMomentTheScreenOpens) {
-    ShellFlow f;
-    f.bootToMainMenu();
-    noodle::splashScene::NextSceneName = "MainMenu";
-    f.w->loadScene("Loading");
-    f.w.step();
-    auto* screen = f.w->findComponent<noodle::splashScene>();
-    screen->TimeToLoadNext = 10;  // long enough to watch the whole fill
-    nk::ImageFill* fill = screen->Bar.get();
-    EXPECT_EQ(fill->fillAmount, 0);
-    f.w.advanceSeconds(2);
-    EXPECT_NEAR(fill->fillAmount, 0.75f, 0.02f);  // easeOutQuad at half time
-    f.w.advanceSeconds(2.1);
-    EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+TEST(SplashLoading, TheBarFillsOverThePassAndIsFullInTheFrameTheNextSceneLoads) {
+    const struct {
+        const char* name;
+        int timeBefore;      // the counter "time" as the pass begins
+        double passSeconds;  // of game time, from the screen's first frame
+    } passes[] = {{"a pass without an ad", 0, 1.5}, {"a pass with an ad, looked at for three seconds", 1, 1.7}};
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.name);
+        ShellFlow f;
+        f.bootToMainMenu();
+        f.w->prefs().setInt("time", pass.timeBefore);
+        noodle::splashScene::NextSceneName = "MainMenu";
+        f.w->loadScene("Loading");
+        f.w.step();
+        nk::Object* bar = f.w->find("loadingbar_fill");
+        f.w->dontDestroyOnLoad(bar);  // kept past the load, to read what the frame of the load wrote
+        const nk::ImageFill* fill = bar->getComponent<nk::ImageFill>();
+        f.w.step();  // the screen's first frame
+        const double opened = f.w->time().time;
+        bool sawHalf = false;
+        for (int frame = 0; frame < 60 * 10 && f.scene() == "Loading"; ++frame) {
+            if (f.w->ads().showingFullScreen()) {
+                const float held = fill->fillAmount;
+                f.w.advanceSeconds(3);
+                EXPECT_EQ(fill->fillAmount, held) << "the bar holds while the ad is up";
+                f.closeAd();
+            }
+            f.w.step();
+            if (std::abs(f.w->time().time - opened - pass.passSeconds / 2) < 1e-5) {
+                sawHalf = true;
+                EXPECT_NEAR(fill->fillAmount, 0.75f, 1e-4);  // easeOutQuad at half time
+            }
+        }
+        EXPECT_EQ(f.scene(), "MainMenu");
+        EXPECT_NEAR(f.w->time().time - opened, pass.passSeconds, 1e-5);
+        EXPECT_TRUE(sawHalf);
+        EXPECT_FLOAT_EQ(fill->fillAmount, 1);
+    }
 }
 
 TEST(SplashLoading, WithoutAnAdsControllerTheAdPassGoesOnWithoutAnAd) {

@@ -83,8 +83,8 @@ void AudioSystem::recordPlayed(AudioClip clip, const std::string& object) {
 }
 
 void AudioSystem::update() {
-    if (world_.time().paused != paused_) {
-        paused_ = world_.time().paused;
+    if (world_.time().paused() != paused_) {
+        paused_ = world_.time().paused();
         if (device_) device_->pauseAll(paused_);
     }
     // The device's channel has ended by itself by now; the voice only leaves the list.

@@ -52,7 +52,7 @@ public:
     void recordPlayed(AudioClip clip, const std::string& object);
 
     // Called by the World once a frame: ends voices whose clip has run out, and holds the device
-    // still while the app is in the background.
+    // still while the game is paused (in the background or under a full-screen ad).
     void update();
 
 private:

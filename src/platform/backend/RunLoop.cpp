@@ -19,11 +19,12 @@ int runLoop(World& world, Backend& backend, RunOptions options) {
         world.setInput(std::move(input));
         world.step(backend.frameStep());
         backend.present(world);
-        while (nextShot < options.screenshots.size() && world.time().time + 1e-6 >= options.screenshots[nextShot].time) {
+        const double ranFor = world.time().realtimeSinceStartup;
+        while (nextShot < options.screenshots.size() && ranFor + 1e-6 >= options.screenshots[nextShot].time) {
             if (!backend.screenshot(world, options.screenshots[nextShot].path)) status = 1;
             ++nextShot;
         }
-        if (options.seconds && world.time().time + 1e-6 >= *options.seconds) break;
+        if (options.seconds && ranFor + 1e-6 >= *options.seconds) break;
         if (options.done && options.done(world)) break;
     }
     world.prefs().save();  // quitting writes the store

@@ -10,17 +10,20 @@
 namespace nk {
 
 struct Screenshot {
-    double time;  // game time
+    double time;  // seconds into the run (real time)
     std::string path;
 };
 
+// Every member has an initialiser, so a designated initialiser may leave any out without a warning.
 struct RunOptions {
-    std::optional<double> seconds;          // stop after this much game time
-    std::vector<Screenshot> screenshots;
+    // Stop after this many seconds of the run. Real time, so a run also ends while a full-screen ad
+    // holds the game's clock; it stands still only in the background.
+    std::optional<double> seconds{};
+    std::vector<Screenshot> screenshots{};
     // Changes the frame's input before the step (autoplay drives the pointer here).
-    std::function<void(World&, Input&)> driver;
+    std::function<void(World&, Input&)> driver{};
     // Ends the run when it returns true (checked after every frame).
-    std::function<bool(World&)> done;
+    std::function<bool(World&)> done{};
 };
 
 // Returns 0 on a normal end, 1 when a screenshot could not be written.

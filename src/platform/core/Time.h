@@ -12,13 +12,18 @@ struct Time {
     double realtimeSinceStartup = 0;
     float unscaledDeltaTime = 0;
     uint64_t frameCount = 0;
-    bool paused = false;         // the app is in the background: clocks stand still
+    // Why the game stands still (see World::setPaused). In the background every clock stops; under
+    // a full-screen ad only game time does, and real time runs on for the ad.
+    bool inBackground = false;
+    bool underFullScreenAd = false;
+
+    bool paused() const { return inBackground || underFullScreenAd; }
 
     void advance(float realStep) {
-        if (paused) realStep = 0;
+        if (inBackground) realStep = 0;
         unscaledDeltaTime = realStep;
         realtimeSinceStartup += realStep;
-        deltaTime = realStep * timeScale;
+        deltaTime = paused() ? 0 : realStep * timeScale;
         time += deltaTime;
         ++frameCount;
     }

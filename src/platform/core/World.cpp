@@ -49,6 +49,8 @@ void World::traceEvent(const std::string& name, nlohmann::json fields) { trace_.
 // ---- the frame ---------------------------------------------------------------------------------
 
 void World::step(float realStep) {
+    // An ad opened in the last frame holds the game from this one on, before the clocks move.
+    pauseFor(PauseReason::FullScreenAd, ads_->showingFullScreen());
     time_.advance(realStep);                       // 1
     // 2: the backend set this frame's input snapshot before calling step.
     auto posted = std::exchange(posted_, {});      // 3
@@ -57,10 +59,12 @@ void World::step(float realStep) {
     runStarts();                                   // 4
     pointerEvents_->dispatch();                    // 5
     runUpdates();                                  // 6
-    // Tweens before sequences: a sequence that waited as long as a tween lasts sees it finished.
-    tweens_->step();                               // 7
-    motion_->step();
-    sequences_.resume();                           // 8
+    if (!time_.paused()) {
+        // Tweens before sequences: a sequence that waited as long as a tween lasts sees it finished.
+        tweens_->step();                           // 7
+        motion_->step();
+        sequences_.resume();                       // 8
+    }
     physics_->deliverTriggerEnters();              // 9
     audio_->update();
     flushDestroyed();                              // 10
@@ -324,12 +328,16 @@ bool World::sendMessage(Object* target, const std::string& method) { return send
 
 bool World::sendMessage(Object* target, const std::string& method, int arg) { return send(*this, target, method, arg); }
 
-void World::setPaused(bool paused) {
-    if (paused == time_.paused) return;
-    time_.paused = paused;
+void World::setPaused(bool paused) { pauseFor(PauseReason::Background, paused); }
+
+void World::pauseFor(PauseReason reason, bool paused) {
+    const bool background = reason == PauseReason::Background;
+    bool& flag = background ? time_.inBackground : time_.underFullScreenAd;
+    if (paused == flag) return;
+    flag = paused;
     audio_->update();  // the sound stops now, not at the next frame (the backend may stop stepping)
-    if (paused) prefs_->save();
-    traceEvent(paused ? "app_paused" : "app_resumed");
+    if (paused && background) prefs_->save();
+    traceEvent(paused ? "game_paused" : "game_resumed", {{"reason", background ? "background" : "ad"}});
 }
 
 }  // namespace nk

@@ -6,7 +6,8 @@
 //   5 pointer events on colliders  6 Update  7 tweens and their completions  8 sequences
 //   9 trigger enters  10 deferred destruction  11 requested scene load
 //
-// Rendering is the backend's, after step(). A headless backend steps with a fixed 1/60 s.
+// A paused game (in the background, or under a full-screen ad) skips 7 and 8 and its game time
+// stands still. Rendering is the backend's, after step(). A headless backend steps with a fixed 1/60 s.
 #pragma once
 #include <functional>
 #include <memory>
@@ -145,7 +146,11 @@ public:
     // The engine's full-screen mode; the window follows it (F11 toggles it too).
     bool fullScreen() const { return fullScreen_; }
     void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
-    // Background/foreground: clocks and sound stand still, and the store is saved on the way out.
+    // Background/foreground. A paused game stands still: game time, tweens of both families, timed
+    // sequences and sounds hold, and go on where they were; posted work, Start and Update still run.
+    // In the background real time stops too and the store is saved on the way out. The World also
+    // pauses the game by itself while a full-screen ad is up, from the frame after it opens to the
+    // frame after it closes; real time then runs on, for the ad.
     void setPaused(bool paused);
     // Components in creation order (renderers and tests walk them).
     const std::vector<Component*>& components() const { return components_; }
@@ -153,6 +158,8 @@ public:
 private:
     friend class Object;
     friend class SceneLoader;
+    enum class PauseReason { Background, FullScreenAd };
+    void pauseFor(PauseReason reason, bool paused);
     void attach(Object& object, Component& component);
     void awakeAndEnable(Component& component);
     void disableTree(Object& object);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/ads/BannerView.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/RecordingAudioDevice.h"
+#include "platform/motion/MotionEngine.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/render/TextLabel.h"
+#include "platform/tween/TweenEngine.h"
 #include "platform/ads/HouseAdWorld.h"
 
 using testing_support::HouseAdWorld;
@@ -19,6 +24,17 @@ struct InputProbe : nk::Component {
         sawHeld |= in.pointer.held;
         sawTouch |= !in.touches.empty();
         lastPosition = in.pointer.position;
+    }
+};
+
+// A timed sequence that notes the game time at the end of each of its one-second waits.
+struct WaitProbe : nk::Component {
+    std::vector<double> wokeAt;
+    nk::Sequence Waits() {
+        for (int i = 0; i < 2; ++i) {
+            co_await nk::Wait(1);
+            wokeAt.push_back(world().time().time);
+        }
     }
 };
 
@@ -134,6 +150,63 @@ TEST(AdsSdk, TheGameBelowAFullScreenAdGetsNoInputUntilItCloses) {
     h.w.pressAt({-2, -1, 0});
     h.w.step();
     EXPECT_TRUE(probe->sawDown);
+}
+
+TEST(AdsSdk, TheGameBelowAFullScreenAdStandsStillWhileTheAdRunsOnRealTime) {
+    HouseAdWorld h;
+    auto ad = h.load<nk::InterstitialAd>("house-interstitial");
+    auto recording = std::make_unique<testing_support::RecordingAudioDevice>();
+    auto* device = recording.get();
+    h.w->audio().setDevice(std::move(recording));
+    // Below the ad: both tween families (one of them ignoring the time scale), a sequence, a sound.
+    nk::Object* moved = h.w->createObject("moved");
+    nk::Object* unscaled = h.w->createObject("unscaled");
+    nk::Object* slid = h.w->createObject("slid");
+    nk::Tween::MoveTo(moved, {.x = 2, .time = 2, .ease = nk::Ease::linear});
+    nk::Tween::MoveTo(unscaled, {.x = 2, .time = 2, .ease = nk::Ease::linear, .ignoreTimeScale = true});
+    nk::Motion::Move(slid, {2, 0, 0}, {.duration = 2, .ease = nk::Ease::linear});
+    auto* sequence = h.w->createObject("waits")->addComponent<WaitProbe>();
+    sequence->StartSequence(sequence->Waits());
+    auto* sound = h.w->createObject("sound")->addComponent<nk::AudioSource>();
+    sound->clip = {h.w->clips().idOf("machine")};
+    sound->loop = true;
+    sound->Play();
+    const double started = h.w->time().time;
+    h.w.advanceFrames(30);
+
+    ad->show();  // as the loading screen does, from a sequence: the game stops from the next frame
+    const double shownAt = h.w->time().time;
+    const double shownAtReal = h.w->time().realtimeSinceStartup;
+    h.w.advanceSeconds(3);
+    EXPECT_EQ(h.w->time().time, shownAt);
+    EXPECT_NEAR(h.w->time().realtimeSinceStartup - shownAtReal, 3, 1e-5);
+    EXPECT_TRUE(h.closeControlShown()) << "the ad's own delay runs on real time";
+    for (nk::Object* o : {moved, unscaled, slid}) EXPECT_FLOAT_EQ(o->position().x, 0.5f) << o->name();
+    EXPECT_TRUE(sequence->wokeAt.empty());
+    EXPECT_TRUE(device->paused);
+    EXPECT_TRUE(sound->isPlaying());
+    const auto shownTrace = h.trace.events("ad_shown", "interstitial");
+    const auto paused = h.trace.events("game_paused");
+    ASSERT_EQ(paused.size(), 1u);
+    EXPECT_EQ(paused[0]["reason"], "ad");
+    EXPECT_EQ(paused[0]["t"], shownTrace.at(0)["t"]);
+
+    h.tapClose();  // both frames of the tap are still under the ad
+    EXPECT_EQ(h.w->time().time, shownAt);
+    h.w.step();
+    EXPECT_FALSE(device->paused);
+    const auto resumed = h.trace.events("game_resumed");
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_EQ(resumed[0]["reason"], "ad");
+    EXPECT_EQ(resumed[0]["t"], shownTrace.at(0)["t"]);  // the game's clock never moved
+
+    // Everything goes on where it stood: the game has lost none of its time to the ad.
+    h.w.advanceFrames(89);
+    for (nk::Object* o : {moved, unscaled, slid}) EXPECT_FLOAT_EQ(o->position().x, 2) << o->name();
+    EXPECT_NEAR(h.w->time().time - started, 2, 1e-5);
+    ASSERT_EQ(sequence->wokeAt.size(), 2u);
+    EXPECT_NEAR(sequence->wokeAt[0] - started, 1, 1e-5);
+    EXPECT_NEAR(sequence->wokeAt[1] - started, 2, 1e-5);
 }
 
 TEST(AdsSdk, ARewardedVideoPaysOnlyWhenItsCountdownEnds) {
