@@ -374,3 +374,16 @@ TEST(MixingScene, AnItemLetGoOutsideTheBowlHopsBackStaysReadyAndTheHintsSwitchBa
 
     EXPECT_TRUE(m.dropIntoBowl("milk"));
 }
+
+// A designer misspells the banner's name: the step still ends, and the log says once what is missing.
+TEST(MixingScene, AMissingNamedObjectIsLoggedOnceNamingTheSceneAndTheObject) {
+    MixingStep m;
+    m.open();
+    m.w->find("EndScene")->setName("EndScen");
+    m.w->find("endpar")->setName("endpr");
+    ASSERT_NO_FATAL_FAILURE(m.playUntil(""));
+    m.w.advanceSeconds(12);
+    EXPECT_EQ(m.w.countLogged("Scene 'MixingScene' has no object named 'EndScene'"), 1);
+    EXPECT_EQ(m.w.countLogged("Scene 'MixingScene' has no object named 'endpar'"), 1);
+    EXPECT_EQ(m.coins(), 25);
+}
