@@ -50,7 +50,7 @@ for i in "${!cheers[@]}"; do
     # and faded while reversed), normalise, and pad 10 ms each side so the codec's smear of the
     # sound lands on silence (sound_gen gives the effects the same margins).
     to_ogg "$work/$name.wav" "$out/$name.ogg" \
-        silence 1 0.01 0.5% reverse silence 1 0.01 0.5% fade t 0.02 reverse fade t 0.005 norm -3 pad 0.01 0.01
+        silence 1 0.01 0.5% reverse silence 1 0.01 0.5% fade t 0.02 reverse fade t 0.005 norm -12 pad 0.01 0.01
 done
 
 echo "wrote $(ls "$out"/*.ogg | wc -l) sounds to $out"

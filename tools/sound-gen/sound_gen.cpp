@@ -542,11 +542,14 @@ Buffer sparkle() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Background tune: a music box over a marimba arpeggio and a soft chord bed, eight bars of
-// C - Am - F - G - C - Am - Dm - G at 100 bpm, ending on G so it falls back into the first bar.
+// Background tune: a music box over a soft arpeggio and a chord bed at an unhurried 96 bpm, sixteen
+// bars (40 s) in two halves. The first half, C - Am - F - G - C - Am - Dm - G, has the marimba
+// under it; the second, F - G - Em - Am - Dm - G - C - G, climbs a little higher over a plucked
+// string, so the loop does not wear thin. It ends on G, which falls back into the first bar.
 
-constexpr double kBeat = 60.0 / 100.0;
-constexpr int kBars = 8;
+constexpr double kBeat = 60.0 / 96.0;
+constexpr int kBars = 16;
+constexpr int kBarsPerHalf = 8;
 
 struct Chord {
     int root;   // lowest note, as a MIDI number
@@ -555,7 +558,9 @@ struct Chord {
 };
 
 const Chord kChords[kBars] = {{48, 4, 7}, {45, 3, 7}, {53, 4, 7}, {55, 4, 7},
-                              {48, 4, 7}, {45, 3, 7}, {50, 3, 7}, {55, 4, 7}};
+                              {48, 4, 7}, {45, 3, 7}, {50, 3, 7}, {55, 4, 7},
+                              {53, 4, 7}, {55, 4, 7}, {52, 3, 7}, {45, 3, 7},
+                              {50, 3, 7}, {55, 4, 7}, {48, 4, 7}, {55, 4, 7}};
 
 struct MelodyNote {
     double beat;
@@ -570,15 +575,36 @@ const MelodyNote kMelody[] = {
     {16, 76}, {16.5, 79}, {17, 84}, {18, 88}, {19, 86},         // C
     {20, 84}, {21, 81},   {22, 76}, {23, 81},                   // Am
     {24, 77}, {24.5, 76}, {25, 74}, {26, 77}, {27, 81},         // Dm
-    {28, 79}, {30, 71},   {31, 74},                             // G, leading back to the top
+    {28, 79}, {30, 71},   {31, 74},                             // G, into the second half
+    {32, 81}, {33, 84},   {34, 81}, {35, 77},                   // F
+    {36, 79}, {37, 83},   {38, 86}, {39.5, 83},                 // G
+    {40, 83}, {41.5, 79}, {42, 76}, {43, 79},                   // Em
+    {44, 81}, {45, 84},   {46, 88},                             // Am
+    {48, 89}, {48.5, 88}, {49, 86}, {50, 84}, {51, 81},         // Dm
+    {52, 83}, {53, 79},   {54, 86}, {55, 83},                   // G
+    {56, 84}, {56.5, 83}, {57, 79}, {58, 76}, {59, 72},         // C
+    {60, 79}, {62, 71},   {63, 74},                             // G, leading back to the top
 };
 
-void addArpeggio(Buffer& tune, const Chord& chord, double barStart) {
-    // Root, fifth, octave, tenth, twelfth, and back down, in eighth notes.
-    const int steps[] = {0, chord.fifth, 12, 12 + chord.third, 12 + chord.fifth, 12 + chord.third, 12, chord.fifth};
-    for (int i = 0; i < 8; ++i) {
+// Root, fifth, octave, tenth, twelfth, and back down, in eighth notes.
+std::vector<int> arpeggioSteps(const Chord& chord) {
+    return {0, chord.fifth, 12, 12 + chord.third, 12 + chord.fifth, 12 + chord.third, 12, chord.fifth};
+}
+
+void addMarimbaArpeggio(Buffer& tune, const Chord& chord, double barStart) {
+    const std::vector<int> steps = arpeggioSteps(chord);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
         double gain = i == 0 ? 0.34 : 0.26;
         mixLooped(tune, ringOut(marimba(noteHz(chord.root + steps[i]))), barStart + i * kBeat / 2, gain);
+    }
+}
+
+void addPluckedArpeggio(Buffer& tune, const Chord& chord, double barStart, std::uint32_t seed) {
+    const std::vector<int> steps = arpeggioSteps(chord);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        double gain = i == 0 ? 0.3 : 0.22;
+        mixLooped(tune, pluck(noteHz(chord.root + steps[i]), 1.2, seed + static_cast<std::uint32_t>(i)),
+                  barStart + i * kBeat / 2, gain);
     }
 }
 
@@ -591,8 +617,12 @@ void addChordBed(Buffer& tune, const Chord& chord, double barStart) {
 Buffer backgroundTune() {
     Buffer tune(samplesFor(kBars * 4 * kBeat));
     for (int bar = 0; bar < kBars; ++bar) {
-        addArpeggio(tune, kChords[bar], bar * 4 * kBeat);
-        addChordBed(tune, kChords[bar], bar * 4 * kBeat);
+        double barStart = bar * 4 * kBeat;
+        if (bar < kBarsPerHalf)
+            addMarimbaArpeggio(tune, kChords[bar], barStart);
+        else
+            addPluckedArpeggio(tune, kChords[bar], barStart, 500 + 10 * static_cast<std::uint32_t>(bar));
+        addChordBed(tune, kChords[bar], barStart);
     }
     for (const MelodyNote& note : kMelody) {
         bool downbeat = std::fmod(note.beat, 4.0) == 0.0;
@@ -611,29 +641,33 @@ struct Sound {
     bool loops = false;
 };
 
+// Peak levels leave the mix its headroom: the music and any three effects or voices sounding at
+// once add up to at most 0.112 + 3 x 0.251 = 0.866 of full scale (-1.2 dBFS), so nothing clips.
+constexpr double kEffectPeakDb = -12.0;
+constexpr double kMusicPeakDb = -19.0;
+
 const Sound kSounds[] = {
-    {"random1", bubblePop, -3.0},
-    {"random2", springBoing, -3.0},
-    {"random3", doubleBlip, -3.0},
-    {"random4", littleChime, -3.0},
-    {"random5", stringPluck, -3.0},
-    {"random6", marimbaHop, -3.0},
-    {"random7", blipRun, -3.0},
-    {"random8", dropBloop, -3.0},
-    {"random9", octaveTing, -3.0},
-    {"random10", slideWhistle, -8.0},  // a held sine: loud for its peak
-    {"random11", strum, -3.0},
-    {"random12", sparkleFall, -3.0},
-    {"random13", doink, -3.0},
-    {"random14", popPop, -3.0},
-    {"btn2", buttonTap, -6.0},
-    {"cut", knifeChop, -3.0},
-    {"machine", pastaMachine, -3.0},
-    {"coins", coinJingle, -3.0},
-    // Played together, so each sits a little lower and the pair still peaks below full scale.
-    {"task4", fanfare, -5.0},
-    {"task5", sparkle, -5.0},
-    {"bgmusic", backgroundTune, -10.0, true},
+    {"random1", bubblePop, kEffectPeakDb},
+    {"random2", springBoing, kEffectPeakDb},
+    {"random3", doubleBlip, kEffectPeakDb},
+    {"random4", littleChime, kEffectPeakDb},
+    {"random5", stringPluck, kEffectPeakDb},
+    {"random6", marimbaHop, kEffectPeakDb},
+    {"random7", blipRun, kEffectPeakDb},
+    {"random8", dropBloop, kEffectPeakDb},
+    {"random9", octaveTing, kEffectPeakDb},
+    {"random10", slideWhistle, kEffectPeakDb - 5.0},  // a held sine: loud for its peak
+    {"random11", strum, kEffectPeakDb},
+    {"random12", sparkleFall, kEffectPeakDb},
+    {"random13", doink, kEffectPeakDb},
+    {"random14", popPop, kEffectPeakDb},
+    {"btn2", buttonTap, kEffectPeakDb - 3.0},
+    {"cut", knifeChop, kEffectPeakDb},
+    {"machine", pastaMachine, kEffectPeakDb},
+    {"coins", coinJingle, kEffectPeakDb},
+    {"task4", fanfare, kEffectPeakDb},
+    {"task5", sparkle, kEffectPeakDb},
+    {"bgmusic", backgroundTune, kMusicPeakDb, true},
 };
 
 Buffer finish(const Sound& sound) {

@@ -56,7 +56,7 @@ TEST(AudioClipLength, ReadsOggAndWavFilesAndRefusesAnythingElse) {
     };
     const Case cases[] = {
         {"ogg vorbis", kSounds + "btn2.ogg", "", 3088.0 / 22050.0},
-        {"longer ogg", kSounds + "bgmusic.ogg", "", 423360.0 / 22050.0},
+        {"longer ogg", kSounds + "bgmusic.ogg", "", 882000.0 / 22050.0},
         {"wav", dir.path() + "/half.wav", wav(8000, 8000), 0.5},
         {"wav cut short", dir.path() + "/cut.wav", wav(16000, 8000), 0.5},
         {"ogg without its identification header", dir.path() + "/cut.ogg", head(kSounds + "btn2.ogg", 30), std::nullopt},
