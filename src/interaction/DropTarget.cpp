@@ -14,7 +14,7 @@ bool DropTarget::take(nk::BoxCollider& entering, bool keepsHandle) {
     world().log("hit is::" + item.tag());
     playPickUpSound(world());
     playVoiceCheer(world());
-    if (!keepsHandle && item.tag() != "baloon") {
+    if (!keepsHandle) {
         world().destroy(handle);
         world().destroy(&entering);
     }

@@ -3,10 +3,9 @@
 //   1. writes "hit is::" and the item's tag to the log,
 //   2. plays a pick-up sound ("random" 1..14) and a voice cheer ("v" 1..10),
 //   3. takes the item's drag handle and collider away (the drag ends there and the item can never
-//      come in again), unless its route keeps them (the knife of the cutting steps) or it is a
-//      balloon of the mini game,
-//   4. starts the controller's sequence for that tag as a sequence of its own; a tag with no route
-//      starts nothing.
+//      come in again), unless its route keeps them (the knife of the cutting steps); an item with no
+//      route here keeps them, unless the target says otherwise (`keepsUnrouted`),
+//   4. starts the controller's sequence for that tag as a sequence of its own.
 // Only a held item is taken: one hopping home after a release elsewhere passes through untouched.
 //
 // A step's target lists its routes once:
@@ -34,6 +33,8 @@ public:
 protected:
     // Steps 1 to 3 above; false (and nothing done) when the item is not held.
     bool take(nk::BoxCollider& entering, bool keepsHandle);
+    // Whether a held item with no route here keeps its handle and collider.
+    virtual bool keepsUnrouted(const std::string& /*tag*/) const { return true; }
 };
 
 template <class Controller>
@@ -57,7 +58,8 @@ public:
         const Route* route = nullptr;
         for (const Route& r : all)
             if (r.tag == other->object().tag()) route = &r;
-        if (!take(*other, route && route->keepsHandle) || !route) return;
+        const bool keeps = route ? route->keepsHandle : keepsUnrouted(other->object().tag());
+        if (!take(*other, keeps) || !route) return;
         if (Controller* controller = Controller::instance.get()) StartSequence((controller->*route->work)());
     }
 

@@ -1,5 +1,5 @@
 // The scene objects every cooking step finds by name (most come from assets/scenes/shared/step.json):
-// the presentation's "next", "barmask", "EndScene" and "endpar", the hand hint, the pick-up sounds
+// the presentation's "next", "barmask", "EndScene" and "endpar", the pick-up sounds
 // "random1".."random14", the voice cheers "v1".."v10" and the coin sound. A step's controller declares
 // them, with its own, in its describe(): d.needs(stepObjects()); a test checks every scene has them.
 #pragma once
@@ -9,7 +9,7 @@
 namespace noodle {
 
 inline std::vector<std::string> stepObjects() {
-    std::vector<std::string> names{"next", "barmask", "EndScene", "endpar", "handind", "coins"};
+    std::vector<std::string> names{"next", "barmask", "EndScene", "endpar", "coins"};
     for (int n = 1; n <= 14; ++n) names.push_back("random" + std::to_string(n));
     for (int n = 1; n <= 10; ++n) names.push_back("v" + std::to_string(n));
     return names;

@@ -16,6 +16,7 @@ namespace noodle {
 class SelectionScene : public nk::Component {
 public:
     static nk::RunStatic<nk::Ref<SelectionScene>> instance;
+    static constexpr int PastaShapes = 6;  // the choices 1..6; arrays indexed by the choice have 7 entries
     static nk::RunStatic<int> SelectedPastaType;  // 1 until the first choice; never stored
     nk::Ref<nk::Object> ScorePopUp;   // offers to unlock an item for coins
     nk::Ref<nk::Object> WatchAdsPop;  // offers coins for watching a video

@@ -17,6 +17,9 @@ public:
     static void describe(nk::Describe<BowlTrigger>& d) { StepComplete::describe(d); }
 
 protected:
+    // Anything that falls into the bowl stays there, save a balloon of the mini game.
+    bool keepsUnrouted(const std::string& tag) const override { return tag == "baloon"; }
+
     Routes routes() const override {
         return {{"milk", &MixingScene::MilkWorking}, {"flour", &MixingScene::FlourWorking},
                 {"water", &MixingScene::WaterWorking}, {"egg", &MixingScene::EggAnim},

@@ -61,7 +61,7 @@ void MixingScene::describe(nk::Describe<MixingScene>& d) {
     d.method("home", &MixingScene::home);
     StepComplete::describe(d);
     d.needs(stepObjects());
-    d.needs({"bowlind"});
+    d.needs({"handind", "bowlind"});
 }
 
 void MixingScene::Start() {

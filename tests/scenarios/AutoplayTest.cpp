@@ -19,14 +19,15 @@ using testing_support::HeadlessWorld;
 
 namespace {
 
-const std::vector<std::string> kStory{"hit is::milk", "hit is::flour", "hit is::water", "hit is::egg",
-                                      "hit is::salt",  "hit is::mixer", "Scene Complete"};
+const std::vector<std::string> kStory{"hit is::milk",  "hit is::flour", "hit is::water", "hit is::egg",
+                                      "hit is::salt",  "hit is::mixer", "Scene Complete", "hit is::dough1",
+                                      "hit is::dough2", "LevelComplete"};
 
-// The lines of the mixing step, in the order they came, and whether the run stopped after them.
+// The lines of the steps, in the order they came.
 std::vector<std::string> storyOf(const std::vector<std::string>& lines) {
     std::vector<std::string> story;
     for (auto& line : lines)
-        if (line.rfind("hit is::", 0) == 0 || line == "Scene Complete") story.push_back(line);
+        if (line.rfind("hit is::", 0) == 0 || line == "Scene Complete" || line == "LevelComplete") story.push_back(line);
     return story;
 }
 
@@ -52,15 +53,15 @@ std::string run(const std::string& command) {
 
 }  // namespace
 
-TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheMixingStepAndStopsWhereTheGameEndsForNow) {
+TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheBuiltStepsAndStopsWhereTheGameEndsForNow) {
     HeadlessWorld w;
     noodle::Autoplay player(std::nullopt);
     w->loadSceneNow("Boot");
     ASSERT_TRUE(autoplay(w, player, 180));
     EXPECT_EQ(storyOf(w.logLines()), kStory);
-    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'MakingScene' is not built yet; stopping");
+    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'FryScene' is not built yet; stopping");
     EXPECT_TRUE(w.logged("HandleAdClosed event received"));  // it closed the interstitial on its way
-    EXPECT_EQ(w->prefs().getInt("TotalScore"), 25);
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), 25 + 17);
 }
 
 TEST(AutoplayInProcess, GivesUpWithAClearLineWhenAStepOffersNothingToDo) {
@@ -76,7 +77,7 @@ TEST(AutoplayInProcess, GivesUpWithAClearLineWhenAStepOffersNothingToDo) {
     EXPECT_EQ(w.logLines().back(), "Autoplay: nothing to do in scene 'Kitchen' for a long while; stopping");
 }
 
-TEST(AutoplayEndToEnd, TheGameBinaryPlaysFromBootToTheEndOfTheMixingStepWithTwentyFiveCoins) {
+TEST(AutoplayEndToEnd, TheGameBinaryPlaysFromBootThroughTheBuiltStepsAndKeepsTheCoins) {
     testing_support::TempDir data;
     const std::string log = data.path() + "/game.log";
     const std::string game = std::string("'") + NOODLE_GAME_BINARY + "'";
@@ -88,8 +89,8 @@ TEST(AutoplayEndToEnd, TheGameBinaryPlaysFromBootToTheEndOfTheMixingStepWithTwen
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     EXPECT_EQ(storyOf(lines), kStory);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "Autoplay: scene 'MakingScene' is not built yet; stopping");
+    EXPECT_EQ(lines.back(), "Autoplay: scene 'FryScene' is not built yet; stopping");
 
     const std::string prefs = run(game + " --print-prefs" + dir);
-    EXPECT_NE(prefs.find("TotalScore=25\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("TotalScore=42\n"), std::string::npos) << prefs;
 }

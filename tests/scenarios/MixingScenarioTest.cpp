@@ -107,13 +107,11 @@ TEST(ScenarioMixing, FromTheMenuThroughTheSelectionIntoTheMixingStepWithTheChose
     EXPECT_EQ(m.w->prefs().getInt("TotalScore"), 32);
 }
 
-// Until the pasta machine's step exists, "next" after the mixing step leads back to the pasta
-// choice: the game goes on, it never closes.
-TEST(ScenarioMixing, NextAfterTheLastBuiltStepLeadsBackToTheSelection) {
+// "next" after the mixing step leads on into the dough-making step, where the coins carry on.
+TEST(ScenarioMixing, NextLeadsIntoTheDoughMakingStep) {
     MixingStep m;
     m.open();
     ASSERT_NO_FATAL_FAILURE(mixTheDough(m));
-    ASSERT_TRUE(waitForScene(m, "Selection"));
-    EXPECT_TRUE(m.w.logged("Loading: scene 'MakingScene' is not built yet; going to 'Selection'"));
-    EXPECT_EQ(m.w->prefs().getInt("TotalScore"), 25);
+    ASSERT_TRUE(waitForScene(m, "MakingScene"));
+    EXPECT_EQ(coinLabel(m), "25");
 }

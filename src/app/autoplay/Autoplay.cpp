@@ -14,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/scenes/SceneLoader.h"
+#include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
 
 namespace noodle {
@@ -27,7 +28,6 @@ constexpr double kLookAtNewScene = 1.0;  // seconds the child looks before the f
 constexpr double kLookAfterAction = 0.6;
 constexpr double kNoticeNewItem = 1.0;   // the hand hint moves to the item first
 constexpr double kGiveUpAfter = 60;      // seconds without anything to do
-constexpr int kPastaShapes = 6;
 constexpr int kLaterButton = 2;  // the rate-us panel's "later": OpenRateUsPanel(2) hides it
 
 // Scenes that run on their own: the child only watches.
@@ -141,7 +141,7 @@ void Autoplay::playMenu(nk::World& world) {
 void Autoplay::playSelection(nk::World& world) {
     if (TouchButton* pasta = buttonCalling(world, "LoadLevel", nextPasta_)) {
         tapButton(world, *pasta);
-        nextPasta_ = nextPasta_ % kPastaShapes + 1;
+        nextPasta_ = nextPasta_ % SelectionScene::PastaShapes + 1;
     }
 }
 

@@ -1,0 +1,25 @@
+// MachineTrigger: the drop target on the pasta machine. Each dough the child brings starts its own
+// sequence; anything else that touches the machine only makes it say "hit is::" and play its sounds.
+#pragma once
+#include "interaction/DropTarget.h"
+#include "interaction/StepComplete.h"
+#include "platform/message/Describe.h"
+#include "steps/MakingScene.h"
+
+namespace noodle {
+
+class MachineTrigger : public DropTargetFor<MakingScene> {
+public:
+    void endscene() { StepComplete{}.endscene(*this); }
+    void NextEffect() { StepComplete::NextEffect(world()); }
+    void OnClickNext() { StepComplete::OnClickNext(world()); }
+
+    static void describe(nk::Describe<MachineTrigger>& d) { StepComplete::describe(d); }
+
+protected:
+    Routes routes() const override {
+        return {{"dough1", &MakingScene::Dough1Working}, {"dough2", &MakingScene::Dough2Working}};
+    }
+};
+
+}  // namespace noodle

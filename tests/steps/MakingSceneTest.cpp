@@ -1,0 +1,113 @@
+// The dough-making step, played with a finger: dough 1, then dough 2, through the pasta machine.
+#include <gtest/gtest.h>
+
+#include "economy/ScoreHandling.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shell/SelectionScene.h"
+#include "shell/splashScene.h"
+#include "support/StepDriver.h"
+
+using testing_support::StepDriver;
+
+namespace {
+
+struct MakingStep : StepDriver {
+    void open() { StepDriver::open("MakingScene"); }
+    bool feed(const std::string& dough) { return dropOn(find(dough), "pastamachine"); }
+    // How many of the shape's eight plate pieces show (fully faded in).
+    int piecesShown(int shape) {
+        int shown = 0;
+        for (int piece = 1; piece <= 8; ++piece)
+            shown += find("plate" + std::to_string(shape) + "_piece" + std::to_string(piece))
+                         ->getComponent<nk::SpriteRenderer>()->color.a == 1;
+        return shown;
+    }
+    bool streaming(int shape) {
+        return find("stream" + std::to_string(shape))->getComponent<nk::ParticleSystem>()->isPlaying();
+    }
+    bool machineRunning() { return find("machine")->getComponent<nk::AudioSource>()->isPlaying(); }
+};
+
+}  // namespace
+
+TEST(MakingScene, TheDoughsGoThroughTheMachineInTurnForTwoAndFifteenCoins) {
+    MakingStep s;
+    s.open();
+    EXPECT_EQ(s.draggable(), nullptr) << "the bowls are still coming";
+    s.w.advanceFrames(72);  // 1.2 s
+    EXPECT_EQ(s.draggable(), s.find("dough1"));
+
+    ASSERT_TRUE(s.feed("dough1"));
+    EXPECT_TRUE(s.w.logged("hit is::dough1"));
+    EXPECT_FALSE(s.hintShown("ind1"));
+    const uint64_t contact = s.hitFrame;
+    EXPECT_EQ(s.draggable(), nullptr) << "dough 2 waits for dough 1";
+
+    // Up over the funnel (1 s), down into it (1 s), then the machine runs.
+    while (s.frame() < contact + 120) s.w.step();
+    EXPECT_TRUE(s.streaming(1));
+    EXPECT_TRUE(s.machineRunning());
+    EXPECT_EQ(s.sortingOrder(s.find("dough1")), 13);
+    while (s.frame() < contact + 240) s.w.step();
+    EXPECT_FALSE(s.streaming(1));
+    EXPECT_FALSE(s.machineRunning());
+    EXPECT_EQ(s.coins(), 0);
+    while (s.frame() < contact + 252) s.w.step();  // 4.2 s after the contact
+    EXPECT_EQ(s.coins(), 2);
+    EXPECT_EQ(s.draggable(), s.find("dough2"));
+
+    ASSERT_TRUE(s.feed("dough2"));
+    const uint64_t second = s.hitFrame;
+    while (s.frame() < second + 239) s.w.step();
+    EXPECT_EQ(s.coins(), 2);
+    s.w.step();  // 4 s after the contact: no pause before the coins
+    EXPECT_EQ(s.coins(), 17);
+    EXPECT_TRUE(s.w.logged("LevelComplete"));
+    EXPECT_EQ(s.w->prefs().getInt("TotalScore"), 17);
+
+    s.advanceSeconds(2.6);  // the banner grows after 1.5 s, for 1 s; then "next" comes
+    EXPECT_FLOAT_EQ(s.find("EndScene")->localScale().x, 1);
+    EXPECT_EQ(s.piecesShown(1), 8);
+    s.advanceSeconds(1.2);
+    s.tap("next");
+    EXPECT_EQ(noodle::splashScene::NextSceneName, "FryScene");
+}
+
+TEST(MakingScene, ThePlateAndTheStreamAreThoseOfTheChosenShape) {
+    for (int shape : {1, 4}) {
+        SCOPED_TRACE(shape);
+        MakingStep s;
+        if (shape != 1) noodle::SelectionScene::SelectedPastaType = shape;  // 1 when none was chosen
+        s.open();
+        ASSERT_TRUE(s.waitUntilDraggable(s.find("dough1")));
+        ASSERT_TRUE(s.feed("dough1"));
+        s.advanceSeconds(2.05);
+        EXPECT_TRUE(s.streaming(shape));
+        EXPECT_FALSE(s.streaming(shape == 1 ? 2 : 1));
+        s.advanceSeconds(3);
+        EXPECT_EQ(s.piecesShown(shape), 4) << "the first dough fills the first half";
+        EXPECT_EQ(s.piecesShown(shape == 1 ? 2 : 1), 0);
+    }
+}
+
+TEST(MakingScene, ADoughLetGoBesideTheMachineGoesBackAndLeavingMidWayPaysNothing) {
+    MakingStep s;
+    s.open();
+    ASSERT_TRUE(s.waitUntilDraggable(s.find("dough1")));
+    nk::Object* dough = s.find("dough1");
+    const nk::Vec3 home = dough->position();
+    EXPECT_FALSE(s.drag(dough, {-4.5f, 2.2f, 0}));
+    s.advanceSeconds(1);
+    EXPECT_NEAR(nk::distance(dough->position(), home), 0, 1e-3);
+    EXPECT_EQ(s.draggable(), dough);
+
+    ASSERT_TRUE(s.feed("dough1"));
+    s.advanceSeconds(2);
+    s.tap("home");
+    ASSERT_TRUE(s.waitForScene("Selection"));
+    EXPECT_EQ(s.w->prefs().getInt("TotalScore"), 0);
+}
