@@ -21,7 +21,7 @@ void openSound(World& world) {
     if (auto device = openMixerDevice(error))
         world.audio().setDevice(std::move(device));
     else
-        world.log("Sound: " + error + "; the game runs silent");
+        world.log(LogLevel::Info, "Sound: " + error + "; the game runs silent");
 }
 
 constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward a scene
@@ -109,7 +109,7 @@ public:
         canvas_->draw(world);
         std::string error;
         if (canvas_->savePng(path, error)) return true;
-        world.log("Screenshot: cannot write " + path + ": " + error);
+        world.log(LogLevel::Warning, "Screenshot: cannot write " + path + ": " + error);
         return false;
     }
 
