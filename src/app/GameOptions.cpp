@@ -33,8 +33,8 @@ const char* gameUsage() {
            "                        Ctrl+Alt+Q for two seconds to leave\n"
            "  --hide-cursor         no mouse arrow over the game (touch screens)\n"
            "  --version             print the version and exit\n"
-           "progress (coins, unlocked pasta, the sound setting, full screen) is saved in prefs.json in\n"
-           "the --data-dir folder, by default ~/.local/share/NoodleKitchen/NoodleKitchen/\n"
+           "progress (the coins, the sound setting, full screen) is saved in prefs.json in the\n"
+           "--data-dir folder, by default ~/.local/share/NoodleKitchen/NoodleKitchen/\n"
            "($XDG_DATA_HOME/NoodleKitchen/NoodleKitchen/ when XDG_DATA_HOME is set)\n";
 }
 
