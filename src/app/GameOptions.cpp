@@ -13,7 +13,7 @@ const char* gameUsage() {
            "  --dishes N            with --autoplay: stop after N dishes served\n"
            "  --seed N              random numbers\n"
            "  --data-dir DIR        where the preference store lives\n"
-           "  --log FILE            the diagnostic log, every line (default: standard error)\n"
+           "  --log FILE            every diagnostic line to FILE (without it: warnings to standard error)\n"
            "  --log-level LEVEL     lowest level shown on standard error: debug, info, warning (default)\n"
            "                        or error\n"
            "  --screenshot T:FILE   a PNG of the frame at game time T (repeatable)\n"
