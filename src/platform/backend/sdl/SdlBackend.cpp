@@ -208,6 +208,10 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
     // Fingers drive the pointer themselves; SDL's mouse copy of a touch would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // The window's class (X11) and app id (Wayland) name the desktop entry, so the desktop shows the
+    // game's name and icon for it; SDL reads them from the environment, where a user's own wins.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
     if (settings.kiosk) {
         world.setFullScreen(true);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

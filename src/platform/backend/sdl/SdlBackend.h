@@ -13,6 +13,9 @@ namespace nk {
 
 class World;
 
+// The desktop entry's id (data/com.noodlekitchen.NoodleKitchen.desktop).
+inline constexpr const char* kDesktopId = "com.noodlekitchen.NoodleKitchen";
+
 // The store key of the full-screen choice F11 leaves behind (1 full screen, 0 a window).
 inline constexpr const char* kFullScreenKey = "FullScreen";
 
