@@ -29,10 +29,10 @@ struct GameOptions {
     double adsLatency = 1.0;           // seconds a simulated ad takes to load
     double adsFill = 1.0;              // share of simulated ad loads that succeed
     // Grown-up settings for the window.
-    std::optional<bool> fullScreen;    // --fullscreen / --windowed; unset: as last left with F11
-    bool mute = false;                 // turn the game's sound off, kept in the store
-    bool kiosk = false;                // full screen; closing and quit keys ignored
-    bool hideCursor = false;           // touch screens: no mouse arrow over the game
+    std::optional<bool> fullScreen;  // --fullscreen / --windowed; unset: as last left with F11
+    bool mute = false;               // turn the game's sound off, kept in the store
+    bool kiosk = false;              // full screen; closing and quit keys ignored
+    bool hideCursor = false;         // touch screens: no mouse arrow over the game
 };
 
 struct ParseResult {

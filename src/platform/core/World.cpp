@@ -24,7 +24,8 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
     log_.setConsoleLevel(config_.consoleLogLevel);
     log_.keepLines(config_.keepLogLines);
     log_.onLine([this](const std::string& line) { traceEvent("log", {{"line", line}}); });
-    prefs_ = std::make_unique<PrefStore>(config_.dataDir, [this](const std::string& line) { log(LogLevel::Warning, line); });
+    prefs_ =
+        std::make_unique<PrefStore>(config_.dataDir, [this](const std::string& line) { log(LogLevel::Warning, line); });
     prefs_->onSaved([this] { traceEvent("prefs_saved"); });
     sprites_ = std::make_unique<SpriteRegistry>(config_.assetsDir);
     clips_ = std::make_unique<ClipRegistry>(config_.assetsDir);

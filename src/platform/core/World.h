@@ -43,7 +43,8 @@ struct WorldConfig {
     uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
     std::string logFile{};    // the diagnostic log, every level; empty: standard error
-    LogLevel consoleLogLevel = LogLevel::Warning;  // without a log file, the lowest level shown
+    // Without a log file, the lowest level shown on standard error.
+    LogLevel consoleLogLevel = LogLevel::Warning;
     bool keepLogLines = false;  // keep every log line in memory (tests read them)
     std::string traceFile{};  // engine events, one JSON object per line; empty: none
     double adsLatency = 1.0;  // seconds a simulated ad takes to load

@@ -17,8 +17,13 @@ TEST(HeldChord, CountsOnlyWhenHeldWithoutABreakForTheWholeWait) {
     };
     const Case cases[] = {
         {"held for two seconds", {{true, 10.0, false}, {true, 11.9, false}, {true, 12.0, true}}},
-        {"a break starts the wait again", {{true, 0.0, false}, {true, 1.5, false}, {false, 1.6, false}, {true, 1.7, false},
-                                           {true, 3.6, false}, {true, 3.7, true}}},
+        {"a break starts the wait again",
+         {{true, 0.0, false},
+          {true, 1.5, false},
+          {false, 1.6, false},
+          {true, 1.7, false},
+          {true, 3.6, false},
+          {true, 3.7, true}}},
         {"taps never add up", {{true, 0.0, false}, {false, 1.0, false}, {true, 2.0, false}, {false, 3.0, false}}},
     };
     for (const Case& c : cases) {

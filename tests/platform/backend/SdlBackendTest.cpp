@@ -1,8 +1,7 @@
 // The window's grown-up settings, on SDL's offscreen video driver: a plain run ends on the close
 // request and remembers F11 in the store; a kiosk run stays in full screen through both.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/prefs/PrefStore.h"

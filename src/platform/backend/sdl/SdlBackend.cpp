@@ -77,8 +77,10 @@ public:
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT:
-                    if (settings_.kiosk) world.log(LogLevel::Info, "Kiosk: the close request is ignored");
-                    else open = false;
+                    if (settings_.kiosk)
+                        world.log(LogLevel::Info, "Kiosk: the close request is ignored");
+                    else
+                        open = false;
                     break;
                 case SDL_APP_TERMINATING:
                     open = false;

@@ -63,7 +63,8 @@ SdlCanvas::SdlCanvas(RendererPtr renderer, World& world)
     // Worth knowing when frames are slow: the fallback draws many times slower.
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::strcmp(info.name, "opengl") != 0)
-        world.log(LogLevel::Info, std::string("Render: no opengl renderer here, drawing with SDL's ") + info.name + " renderer");
+        world.log(LogLevel::Info,
+                  std::string("Render: no opengl renderer here, drawing with SDL's ") + info.name + " renderer");
 }
 
 void SdlCanvas::draw(World& world) {

@@ -30,7 +30,8 @@ Vec2 SdlSpriteTextures::size(World& world, int id) {
     if (auto svg = svgFileSize(world.sprites().path(id)))
         size = *svg * (1 / kSvgUnitsPerWorldUnit);
     else
-        world.log(LogLevel::Warning, "Sprite: " + world.sprites().path(id) + " gives no width and height; it is not drawn");
+        world.log(LogLevel::Warning,
+                  "Sprite: " + world.sprites().path(id) + " gives no width and height; it is not drawn");
     sizes_[id] = size;
     return size;
 }
