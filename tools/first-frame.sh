@@ -4,6 +4,8 @@
 # event of its --trace. Extra arguments go to the game (say --scene Gallery).
 #   tools/first-frame.sh [--runs N] [game flags...]
 # Uses build/release/noodle-kitchen when it is built, else build/debug (BIN=... picks another).
+# The window is a plain one (--windowed): Xvfb has no window manager, and SDL waits about 300 ms
+# for one to take a full-screen window before it gives up.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs=3
@@ -25,7 +27,7 @@ for i in $(seq "$runs"); do
     # The clock starts in the shell that becomes the game, once the X server is up.
     xvfb-run -a -s "-screen 0 1280x720x24" sh -c \
         'date +%s%3N > "$0/start"; exec "$@"' "$work" \
-        "$bin" --seconds 0.5 --data-dir "$work/data" --log "$work/log" --trace "$work/trace" "$@" >/dev/null 2>&1
+        "$bin" --windowed --seconds 0.5 --data-dir "$work/data" --log "$work/log" --trace "$work/trace" "$@" >/dev/null 2>&1
     start="$(cat "$work/start")"
     shown="$(grep -o '"event":"first_frame"[^}]*' "$work/trace" | grep -o '"unix_ms":[0-9]*' | cut -d: -f2 || true)"
     [ -n "$shown" ] || { echo "first-frame: run $i presented no frame (see its log below)" >&2; cat "$work/log" >&2; exit 1; }

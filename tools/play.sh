@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and opens it in a window. Extra arguments go to the game
-# (for example --size 1920x1080). Without a display, run it under xvfb-run or use --headless.
+# Installs what is missing, builds the game and opens it (full screen; F11 for a window). Extra
+# arguments go to the game (for example --windowed --size 1920x1080). Without a display, run it
+# under xvfb-run or use --headless.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/setup.sh

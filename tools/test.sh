@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/setup.sh
-cmake --preset debug
+cmake --preset debug -DNOODLE_WARNINGS_AS_ERRORS=ON
 cmake --build --preset debug -j"$(nproc)"
 ctest --preset debug -j"$(nproc)"

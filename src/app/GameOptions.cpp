@@ -13,15 +13,29 @@ const char* gameUsage() {
            "  --dishes N            with --autoplay: stop after N dishes served\n"
            "  --seed N              random numbers\n"
            "  --data-dir DIR        where the preference store lives\n"
-           "  --log FILE            the diagnostic log (default: standard error)\n"
-           "  --screenshot T:FILE   a PNG of the frame T seconds into the run (repeatable)\n"
+           "  --log FILE            every diagnostic line to FILE (without it: warnings to standard error)\n"
+           "  --log-level LEVEL     lowest level shown on standard error: debug, info, warning (default)\n"
+           "                        or error\n"
+           "  --screenshot T:FILE   a PNG of the frame at game time T (repeatable)\n"
            "  --size WxH            window or offscreen size in pixels (default 1280x720)\n"
            "  --assets DIR          the assets folder\n"
            "  --trace FILE          engine events, one JSON object per line\n"
            "  --print-prefs         print the preference store of --data-dir and exit\n"
            "  --scene NAME          start in this scene instead of the boot scene\n"
            "  --ads-latency S       seconds a house ad takes to load (default 1)\n"
-           "  --ads-fill F          share of ad loads that succeed, 0 to 1 (default 1)\n";
+           "  --ads-fill F          share of ad loads that succeed, 0 to 1 (default 1)\n"
+           "grown-up settings:\n"
+           "  --fullscreen          full screen (the default until F11 leaves it; F11 is remembered)\n"
+           "  --windowed            in a window\n"
+           "  --mute                turn the game's sound off (remembered; the menu's sound button\n"
+           "                        turns it on again)\n"
+           "  --kiosk               full screen; the close button, Alt+F4 and F11 do nothing; hold\n"
+           "                        Ctrl+Alt+Q for two seconds to leave\n"
+           "  --hide-cursor         no mouse arrow over the game (touch screens)\n"
+           "  --version             print the version and exit\n"
+           "progress (the coins, the sound setting, full screen) is saved in prefs.json in the\n"
+           "--data-dir folder, by default ~/.local/share/NoodleKitchen/NoodleKitchen/\n"
+           "($XDG_DATA_HOME/NoodleKitchen/NoodleKitchen/ when XDG_DATA_HOME is set)\n";
 }
 
 namespace {
@@ -53,9 +67,15 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
         double d = 0;
         long long n = 0;
         if (a == "--help" || a == "-h") return {std::nullopt, "", true};
+        if (a == "--version") return {std::nullopt, "", false, true};
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--print-prefs") o.printPrefs = true;
+        else if (a == "--fullscreen") o.fullScreen = true;
+        else if (a == "--windowed") o.fullScreen = false;
+        else if (a == "--mute") o.mute = true;
+        else if (a == "--kiosk") o.kiosk = true;
+        else if (a == "--hide-cursor") o.hideCursor = true;
         else if (a == "--seconds") {
             if (!value(v) || !toDouble(v, d) || d < 0) return fail("--seconds needs a number of seconds, like --seconds 30");
             o.seconds = d;
@@ -71,6 +91,10 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
         } else if (a == "--log") {
             if (!value(v) || v.empty()) return fail("--log needs a file name");
             o.logFile = v;
+        } else if (a == "--log-level") {
+            const auto level = value(v) ? nk::logLevelNamed(v) : std::nullopt;
+            if (!level) return fail("--log-level needs debug, info, warning or error, like --log-level debug");
+            o.logLevel = *level;
         } else if (a == "--trace") {
             if (!value(v) || v.empty()) return fail("--trace needs a file name");
             o.traceFile = v;
@@ -103,6 +127,7 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.dishes && !o.autoplay) return fail("--dishes goes with --autoplay");
+    if (o.kiosk && o.fullScreen == false) return fail("--kiosk is always full screen; leave out --windowed");
     return {o, ""};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend/RunLoop.h"
+#include "platform/core/Log.h"
 #include "platform/core/Vec.h"
 
 namespace noodle {
@@ -18,6 +19,7 @@ struct GameOptions {
     uint64_t seed = 1;
     std::optional<std::string> dataDir;
     std::string logFile;
+    nk::LogLevel logLevel = nk::LogLevel::Warning;  // the lowest level shown on standard error
     std::vector<nk::Screenshot> screenshots;
     nk::Vec2 size{1280, 720};
     std::optional<std::string> assetsDir;
@@ -26,12 +28,18 @@ struct GameOptions {
     std::optional<std::string> scene;  // designer: start in this scene instead of the boot scene
     double adsLatency = 1.0;           // seconds a simulated ad takes to load
     double adsFill = 1.0;              // share of simulated ad loads that succeed
+    // Grown-up settings for the window.
+    std::optional<bool> fullScreen;  // --fullscreen / --windowed; unset: as last left with F11
+    bool mute = false;               // turn the game's sound off, kept in the store
+    bool kiosk = false;              // full screen; closing and quit keys ignored
+    bool hideCursor = false;         // touch screens: no mouse arrow over the game
 };
 
 struct ParseResult {
     std::optional<GameOptions> options;  // empty: bad arguments (error says why) or --help
     std::string error;
     bool help = false;
+    bool version = false;
 };
 
 ParseResult parseGameOptions(const std::vector<std::string>& args);

@@ -12,15 +12,26 @@
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "shell/SoundSetting.h"
 
 namespace noodle {
 
 namespace {
 
+// Beside the binary in the build tree; in share/noodle-kitchen of the install, found from the
+// binary so a moved install still plays; else in the working folder.
 std::string assetsDirFor(const GameOptions& o) {
     if (o.assetsDir) return *o.assetsDir;
-    const std::string beside = nk::executableDir() + "assets";
-    return std::filesystem::is_directory(beside) ? beside : "assets";
+    const std::string binary = nk::executableDir();
+    for (const std::string& dir : {binary + "assets", binary + NOODLE_ASSETS_FROM_BINARY})
+        if (std::filesystem::is_directory(dir + "/scenes")) return dir;
+    return "assets";
+}
+
+// Full screen unless asked otherwise or left with F11 last time; a kiosk is always full screen.
+bool startsFullScreen(const GameOptions& o, nk::World& world) {
+    if (o.kiosk) return true;
+    return o.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0);
 }
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
@@ -47,6 +58,7 @@ int runGame(const GameOptions& options) {
                                  .seed = options.seed,
                                  .screenSize = options.size,
                                  .logFile = options.logFile,
+                                 .consoleLogLevel = options.logLevel,
                                  .traceFile = options.traceFile,
                                  .adsLatency = options.adsLatency,
                                  .adsFill = options.adsFill};
@@ -58,6 +70,8 @@ int runGame(const GameOptions& options) {
     }
 
     setUpWorld(world);
+    if (options.mute) muteSound(world);
+    applySoundSetting(world);
 
     std::unique_ptr<nk::Backend> backend;
     if (options.headless) {
@@ -65,7 +79,8 @@ int runGame(const GameOptions& options) {
         if (!options.screenshots.empty() && !headless->openFrames(world)) return 1;
         backend = std::move(headless);
     } else {
-        backend = nk::makeSdlBackend(world);
+        world.setFullScreen(startsFullScreen(options, world));
+        backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
     }
     if (!backend) return 1;
 

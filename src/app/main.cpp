@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
         std::fputs(noodle::gameUsage(), stdout);
         return 0;
     }
+    if (parsed.version) {
+        std::puts("noodle-kitchen " NOODLE_VERSION);
+        return 0;
+    }
     if (!parsed.options) {
         std::fprintf(stderr, "noodle-kitchen: %s\n%s", parsed.error.c_str(), noodle::gameUsage());
         return 2;

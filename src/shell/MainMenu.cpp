@@ -7,13 +7,13 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
+#include "shell/SoundSetting.h"
 #include "shell/StoreUrl.h"
 #include "shell/splashScene.h"
 
 namespace noodle {
 
 namespace {
-const char* const kSoundKey = "SoundON";
 const char* const kRatedKey = "RateUsPanel";
 constexpr double kOpenStagger = 0.2;   // seconds between sub-buttons fanning out
 constexpr double kCloseStagger = 0.3;  // ...and gathering back

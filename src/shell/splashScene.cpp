@@ -79,7 +79,7 @@ void splashScene::LoadRequestedScene() {
         world().loadScene(1);
     } else if (!world().scenes().available(NextSceneName)) {
         // Until every step is built, "next" after the last finished one leads back to the pasta choice.
-        world().log("Loading: scene '" + NextSceneName + "' is not built yet; going to 'Selection'");
+        world().log(nk::LogLevel::Info, "Loading: scene '" + NextSceneName + "' is not built yet; going to 'Selection'");
         world().loadScene("Selection");
     } else {
         world().loadScene(NextSceneName);

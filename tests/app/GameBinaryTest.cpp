@@ -59,3 +59,18 @@ TEST(GameBinary, BadArgumentsAndBadSceneDataEndWithStatusTwoAndSayWhatToFix) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
 }
+
+TEST(GameBinary, MuteIsKeptForTheNextRun) {
+    testing_support::TempDir data;
+    const std::string dataDir = " --data-dir '" + data.path() + "'";
+    ASSERT_EQ(runGame("--headless --mute --seconds 0.1" + dataDir).status, 0);
+    const Result later = runGame("--print-prefs" + dataDir);
+    EXPECT_NE(later.output.find("SoundON=1\n"), std::string::npos) << later.output;
+}
+
+TEST(GameBinary, APlayedRunSaysNothingOnStandardErrorUntilAskedTo) {
+    testing_support::TempDir data;
+    const std::string args = "--headless --autoplay --seconds 10 --data-dir '" + data.path() + "'";
+    EXPECT_EQ(runGame(args).output, "");
+    EXPECT_NE(runGame(args + " --log-level debug").output.find("MainScore::"), std::string::npos);
+}

@@ -69,7 +69,9 @@ double AudioSystem::clipLength(AudioClip clip) {
     const std::string& path = world_.clips().path(clip.id);
     std::optional<double> length = device_ ? device_->clipLength(path) : std::nullopt;
     if (!length) length = readClipLength(path);
-    if (!length) world_.log("Audio: cannot read how long '" + world_.clips().name(clip.id) + "' lasts; it plays as a blip");
+    if (!length)
+        world_.log(LogLevel::Warning,
+                   "Audio: cannot read how long '" + world_.clips().name(clip.id) + "' lasts; it plays as a blip");
     return clipLengths_[clip.id] = length.value_or(0.0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,10 @@ namespace {
 constexpr int kChannels = 32;
 
 int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// ALSA writes its own lines to standard error while SDL looks for a sound card (eight of them on a
+// machine with none); SDL's error already says what failed, and that goes to the log.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 void MixerDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -74,6 +79,7 @@ std::optional<double> MixerDevice::clipLength(const std::string& path) {
 }
 
 std::unique_ptr<AudioDevice> openMixerDevice(std::string& error) {
+    snd_lib_error_set_handler(quietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio device: ") + SDL_GetError();
         return nullptr;

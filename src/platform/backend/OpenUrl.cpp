@@ -25,7 +25,7 @@ bool openUrl(World& world, const std::string& url) {
         return true;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
-        world.log("Open URL failed: " + std::string(SDL_GetError()) + ": " + url);
+        world.log(LogLevel::Info, "Open URL failed: " + std::string(SDL_GetError()) + ": " + url);
         return false;
     }
     world.traceEvent("url_opened", {{"url", url}, {"browser", true}});

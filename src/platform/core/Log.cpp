@@ -2,6 +2,14 @@
 
 namespace nk {
 
+std::optional<LogLevel> logLevelNamed(const std::string& name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "info") return LogLevel::Info;
+    if (name == "warning") return LogLevel::Warning;
+    if (name == "error") return LogLevel::Error;
+    return std::nullopt;
+}
+
 Log::~Log() {
     if (file_) std::fclose(file_);
 }
@@ -14,11 +22,13 @@ bool Log::open(const std::string& path) {
     return file_ != nullptr;
 }
 
-void Log::write(const std::string& line) {
-    FILE* out = file_ ? file_ : stderr;
-    std::fputs(line.c_str(), out);
-    std::fputc('\n', out);
-    std::fflush(out);
+void Log::write(const std::string& line, LogLevel level) {
+    FILE* out = file_ ? file_ : level >= consoleLevel_ ? stderr : nullptr;
+    if (out) {
+        std::fputs(line.c_str(), out);
+        std::fputc('\n', out);
+        std::fflush(out);
+    }
     if (keep_) lines_.push_back(line);
     if (listener_) listener_(line);
 }

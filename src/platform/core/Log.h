@@ -1,19 +1,31 @@
-// The diagnostic log: one line per entry, no levels. Lines go to the log file (or standard error),
-// to the trace, and to a list that tests can read.
+// The diagnostic log: one line per entry, each with a level. Every line goes to the log file when
+// there is one, to the trace, and to a list that tests can read; without a log file, only lines at
+// the console level or above reach standard error, so a child's terminal stays quiet during play.
 #pragma once
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace nk {
+
+// Debug: the game's own diagnostic lines. Info: how this machine runs the game (no sound device,
+// the renderer chosen). Warning: something a grown-up may want to fix (a damaged store, a font or
+// sprite that cannot be drawn). Error: the run cannot go on as asked.
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// "debug", "info", "warning" or "error"; empty for any other name.
+std::optional<LogLevel> logLevelNamed(const std::string& name);
 
 class Log {
 public:
     ~Log();
     // Where lines are written; an empty path means standard error. Returns false if it can't open.
     bool open(const std::string& path);
-    void write(const std::string& line);
+    // The lowest level that reaches standard error when there is no log file.
+    void setConsoleLevel(LogLevel level) { consoleLevel_ = level; }
+    void write(const std::string& line, LogLevel level = LogLevel::Debug);
     // Keep every line in memory (headless tests read them back).
     void keepLines(bool keep) { keep_ = keep; }
     const std::vector<std::string>& lines() const { return lines_; }
@@ -23,6 +35,7 @@ public:
 
 private:
     FILE* file_ = nullptr;
+    LogLevel consoleLevel_ = LogLevel::Warning;
     bool keep_ = false;
     std::vector<std::string> lines_;
     std::function<void(const std::string&)> listener_;

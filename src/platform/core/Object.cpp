@@ -94,7 +94,7 @@ Component* Object::addComponent(std::unique_ptr<Component> component) {
 Component* Object::addComponent(const std::string& typeName) {
     const TypeInfo* info = ComponentRegistry::instance().find(typeName);
     if (!info) {
-        world_->log("AddComponent: no component type named '" + typeName + "' for object '" + name() + "'");
+        world_->log(LogLevel::Warning, "AddComponent: no component type named '" + typeName + "' for object '" + name() + "'");
         return nullptr;
     }
     return addComponent(info->create());

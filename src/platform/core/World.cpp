@@ -21,9 +21,11 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
     // Log and trace first: the store reports a damaged file while it loads.
     outputsOpen_ = log_.open(config_.logFile);
     if (!config_.traceFile.empty()) outputsOpen_ = trace_.open(config_.traceFile) && outputsOpen_;
+    log_.setConsoleLevel(config_.consoleLogLevel);
     log_.keepLines(config_.keepLogLines);
     log_.onLine([this](const std::string& line) { traceEvent("log", {{"line", line}}); });
-    prefs_ = std::make_unique<PrefStore>(config_.dataDir, [this](const std::string& line) { log(line); });
+    prefs_ =
+        std::make_unique<PrefStore>(config_.dataDir, [this](const std::string& line) { log(LogLevel::Warning, line); });
     prefs_->onSaved([this] { traceEvent("prefs_saved"); });
     sprites_ = std::make_unique<SpriteRegistry>(config_.assetsDir);
     clips_ = std::make_unique<ClipRegistry>(config_.assetsDir);
@@ -182,7 +184,7 @@ Object* World::find(const std::string& name) const {
 Object* World::findNeeded(const std::string& name) {
     Object* o = find(name);
     if (!o && reportedMissing_.insert(name).second)
-        log("Scene '" + sceneName_ + "' has no object named '" + name + "'");
+        log(LogLevel::Warning, "Scene '" + sceneName_ + "' has no object named '" + name + "'");
     return o;
 }
 
@@ -277,7 +279,7 @@ void World::flushSceneLoad() {
     } catch (const SceneError& e) {
         // A child only sees the window vanish: go somewhere that works instead.
         if (fallbackScene_.empty() || name == fallbackScene_) throw;
-        log("LoadScene: scene '" + name + "' could not be loaded; going to '" + fallbackScene_ + "': " + e.what());
+        log(LogLevel::Error, "LoadScene: scene '" + name + "' could not be loaded; going to '" + fallbackScene_ + "': " + e.what());
         traceEvent("scene_load_failed", {{"scene", name}, {"error", e.what()}, {"instead", fallbackScene_}});
         loadSceneNow(fallbackScene_);
     }

@@ -44,7 +44,9 @@ struct WorldConfig {
     std::string dataDir{};    // where the preference store lives; empty: keep it in memory only
     uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
-    std::string logFile{};    // the diagnostic log; empty: standard error
+    std::string logFile{};    // the diagnostic log, every level; empty: standard error
+    // Without a log file, the lowest level shown on standard error.
+    LogLevel consoleLogLevel = LogLevel::Warning;
     bool keepLogLines = false;  // keep every log line in memory (tests read them)
     std::string traceFile{};  // engine events, one JSON object per line; empty: none
     double adsLatency = 1.0;  // seconds a simulated ad takes to load
@@ -118,7 +120,9 @@ public:
     const Time& time() const { return time_; }
     Random& random() { return random_; }
     Log& log() { return log_; }
+    // The game's diagnostic lines are debug lines; the engine says how much a line matters.
     void log(const std::string& line) { log_.write(line); }
+    void log(LogLevel level, const std::string& line) { log_.write(line, level); }
     Trace& trace() { return trace_; }
     void traceEvent(const std::string& name, nlohmann::json fields = nlohmann::json::object());
     const Input& input() const { return input_; }

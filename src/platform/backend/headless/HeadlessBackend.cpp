@@ -12,7 +12,7 @@ HeadlessBackend::~HeadlessBackend() = default;
 bool HeadlessBackend::openFrames(World& world) {
     std::string error;
     frames_ = SdlOffscreen::open(world, world.screenSize(), error);
-    if (!frames_) world.log("Screenshot: no offscreen frames: " + error);
+    if (!frames_) world.log(LogLevel::Warning, "Screenshot: no offscreen frames: " + error);
     return frames_ != nullptr;
 }
 
@@ -23,7 +23,7 @@ bool HeadlessBackend::poll(World&, Input& input) {
 
 bool HeadlessBackend::screenshot(World& world, const std::string& path) {
     if (!frames_) {
-        world.log("Screenshot: no renderer in this run, cannot write " + path);
+        world.log(LogLevel::Warning, "Screenshot: no renderer in this run, cannot write " + path);
         return false;
     }
     // Drawn only now: the frames in between are never looked at. Reading the pixels back waits for
@@ -31,7 +31,7 @@ bool HeadlessBackend::screenshot(World& world, const std::string& path) {
     frames_->canvas().draw(world);
     std::string error;
     if (frames_->canvas().savePng(path, error)) return true;
-    world.log("Screenshot: cannot write " + path + ": " + error);
+    world.log(LogLevel::Warning, "Screenshot: cannot write " + path + ": " + error);
     return false;
 }
 

@@ -1,16 +1,21 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixerDevice.h"
+#include "platform/backend/HeldChord.h"
 #include "platform/backend/sdl/SdlCanvas.h"
 #include "platform/backend/sdl/SdlInputReader.h"
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace nk {
 
@@ -21,16 +26,37 @@ void openSound(World& world) {
     if (auto device = openMixerDevice(error))
         world.audio().setDevice(std::move(device));
     else
-        world.log("Sound: " + error + "; the game runs silent");
+        world.log(LogLevel::Info, "Sound: " + error + "; the game runs silent");
 }
 
 constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward a scene
 constexpr float kFirstStep = 1.0f / 60.0f;
+constexpr double kKioskExitHold = 2.0;  // seconds Ctrl+Alt+Q must be held to leave a kiosk run
+
+// A kiosk run takes the system's request to end itself, since SDL's own handler would turn it into a
+// close request that the kiosk ignores.
+volatile std::sig_atomic_t endRequested = 0;
+void requestEnd(int) { endRequested = 1; }
+
+bool kioskExitChordDown() {
+    const SDL_Keymod mods = SDL_GetModState();
+    return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_Q] && (mods & KMOD_CTRL) && (mods & KMOD_ALT);
+}
+
+void setWindowIcon(World& world, SDL_Window* window) {
+    const std::string path = world.config().assetsDir + "/icons/noodle-kitchen.svg";
+    SurfacePtr icon(IMG_Load(path.c_str()));
+    if (!icon) {
+        world.log(LogLevel::Warning, "Window: no icon from " + path + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon.get());
+}
 
 class SdlBackend : public Backend {
 public:
-    SdlBackend(WindowPtr window, std::unique_ptr<SdlCanvas> canvas)
-        : window_(std::move(window)), canvas_(std::move(canvas)) {}
+    SdlBackend(WindowPtr window, std::unique_ptr<SdlCanvas> canvas, WindowSettings settings)
+        : window_(std::move(window)), canvas_(std::move(canvas)), settings_(settings) {}
     ~SdlBackend() override {
         canvas_.reset();
         window_.reset();
@@ -51,6 +77,11 @@ public:
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT:
+                    if (settings_.kiosk)
+                        world.log(LogLevel::Info, "Kiosk: the close request is ignored");
+                    else
+                        open = false;
+                    break;
                 case SDL_APP_TERMINATING:
                     open = false;
                     break;
@@ -64,14 +95,21 @@ public:
                     windowEvent(world, e.window);
                     break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) world.setFullScreen(!world.fullScreen());
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !settings_.kiosk) {
+                        world.setFullScreen(!world.fullScreen());
+                        world.prefs().setInt(kFullScreenKey, world.fullScreen() ? 1 : 0);
+                    }
                     break;
                 default:
                     reader_.handle(e, window);
             }
         }
         input = reader_.snapshot(world.input());
-        return open;
+        if (settings_.kiosk && kioskExit_.update(kioskExitChordDown(), double(SDL_GetTicks64()) / 1000.0)) {
+            world.log(LogLevel::Info, "Kiosk: left with the held key chord");
+            open = false;
+        }
+        return open && !endRequested;
     }
 
     float frameStep() override {
@@ -97,7 +135,7 @@ public:
             world.traceEvent("first_frame", {{"unix_ms", ms.count()}});
             openSound(world);  // opening the sound device takes a while: not before the first picture
         }
-        const bool cursor = world.input().cursorVisible;
+        const bool cursor = world.input().cursorVisible && !settings_.hideCursor;
         if (cursor != cursorShown_) {
             SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
             cursorShown_ = cursor;
@@ -109,7 +147,7 @@ public:
         canvas_->draw(world);
         std::string error;
         if (canvas_->savePng(path, error)) return true;
-        world.log("Screenshot: cannot write " + path + ": " + error);
+        world.log(LogLevel::Warning, "Screenshot: cannot write " + path + ": " + error);
         return false;
     }
 
@@ -145,6 +183,8 @@ private:
 
     WindowPtr window_;
     std::unique_ptr<SdlCanvas> canvas_;
+    WindowSettings settings_;
+    HeldChord kioskExit_{kKioskExitHold};
     SdlInputReader reader_;
     Uint64 lastCounter_ = 0;
     bool stepped_ = false;
@@ -166,10 +206,21 @@ bool onADisplay() {
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend(World& world) {
+std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
     // Fingers drive the pointer themselves; SDL's mouse copy of a touch would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // The window's class (X11) and app id (Wayland) name the desktop entry, so the desktop shows the
+    // game's name and icon for it; SDL reads them from the environment, where a user's own wins.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+    if (settings.kiosk) {
+        world.setFullScreen(true);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        endRequested = 0;
+        std::signal(SIGTERM, requestEnd);
+        std::signal(SIGINT, requestEnd);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !onADisplay()) {
         std::fprintf(stderr,
                      "noodle-kitchen: no display to open a window on (%s); use --headless, or run under "
@@ -178,9 +229,10 @@ std::unique_ptr<Backend> makeSdlBackend(World& world) {
         return nullptr;
     }
     const Vec2 size = world.screenSize();
+    const Uint32 fullScreen = world.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     WindowPtr window(SDL_CreateWindow("Noodle Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       int(std::lround(size.x)), int(std::lround(size.y)),
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullScreen));
     std::string error;
     RendererPtr renderer = window ? createRenderer(window.get(), true, error) : nullptr;
     if (!renderer) {
@@ -190,8 +242,9 @@ std::unique_ptr<Backend> makeSdlBackend(World& world) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    setWindowIcon(world, window.get());
     auto canvas = std::make_unique<SdlCanvas>(std::move(renderer), world);
-    auto backend = std::make_unique<SdlBackend>(std::move(window), std::move(canvas));
+    auto backend = std::make_unique<SdlBackend>(std::move(window), std::move(canvas), settings);
     backend->readWindowSize(world);
     return backend;
 }

@@ -59,12 +59,13 @@ RendererPtr createRenderer(SDL_Window* window, bool vsync, std::string& error) {
 SdlCanvas::SdlCanvas(RendererPtr renderer, World& world)
     : renderer_(std::move(renderer)),
       sprites_(renderer_.get()),
-      text_(renderer_.get(), [&world](const std::string& line) { world.log(line); }),
+      text_(renderer_.get(), [&world](const std::string& line) { world.log(LogLevel::Warning, line); }),
       dot_(makeDot(renderer_.get())) {
     // Worth knowing when frames are slow: the fallback draws many times slower.
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::strcmp(info.name, "opengl") != 0)
-        world.log(std::string("Render: no opengl renderer here, drawing with SDL's ") + info.name + " renderer");
+        world.log(LogLevel::Info,
+                  std::string("Render: no opengl renderer here, drawing with SDL's ") + info.name + " renderer");
 }
 
 void SdlCanvas::draw(World& world) {

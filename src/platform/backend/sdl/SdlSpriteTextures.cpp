@@ -30,7 +30,8 @@ Vec2 SdlSpriteTextures::size(World& world, int id) {
     if (auto svg = svgFileSize(world.sprites().path(id)))
         size = *svg * (1 / kSvgUnitsPerWorldUnit);
     else
-        world.log("Sprite: " + world.sprites().path(id) + " gives no width and height; it is not drawn");
+        world.log(LogLevel::Warning,
+                  "Sprite: " + world.sprites().path(id) + " gives no width and height; it is not drawn");
     sizes_[id] = size;
     return size;
 }
@@ -52,7 +53,7 @@ SDL_Texture* SdlSpriteTextures::texture(World& world, int id, int rasterScale) {
     TexturePtr texture;
     if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
-        world.log("Sprite: cannot rasterise " + path + ": " + SDL_GetError());
+        world.log(LogLevel::Warning, "Sprite: cannot rasterise " + path + ": " + SDL_GetError());
         failed_.insert(id);
         return nullptr;
     }

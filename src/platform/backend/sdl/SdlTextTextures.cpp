@@ -2,19 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+
+#include "platform/backend/FontFile.h"
 
 namespace nk {
 
 namespace {
-
-// Where the game's font may be, best first: Comfortaa (fonts-comfortaa) is round and easy for
-// young eyes; DejaVu Sans Bold (fonts-dejavu-core) is on every Debian system.
-constexpr const char* kFontFiles[] = {
-    "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-    "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-};
 
 constexpr SDL_Color kOutline{0x3D, 0x27, 0x16, 0xFF};  // a darker shade of the outline brown
 constexpr uint64_t kKeepFrames = 180;                  // about three seconds at 60 frames a second
@@ -25,15 +18,10 @@ Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 25
 
 SdlTextTextures::SdlTextTextures(SDL_Renderer* renderer, std::function<void(const std::string&)> log)
     : renderer_(renderer), log_(std::move(log)) {
-    for (const char* file : kFontFiles)
-        if (std::filesystem::is_regular_file(file)) {
-            fontFile_ = file;
-            break;
-        }
+    std::string error;
+    fontFile_ = findFontFile(error);
     if (fontFile_.empty()) {
-        std::string tried;
-        for (const char* file : kFontFiles) tried += std::string(tried.empty() ? "" : ", ") + file;
-        log_("Text: no font file found (looked for " + tried + "); text labels are not drawn");
+        log_("Text: no font (" + error + "); text labels are not drawn");
         return;
     }
     ttfReady_ = TTF_Init() == 0;
