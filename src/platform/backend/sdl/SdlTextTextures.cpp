@@ -25,8 +25,9 @@ Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 25
 
 SdlTextTextures::SdlTextTextures(SDL_Renderer* renderer, std::function<void(const std::string&)> log)
     : renderer_(renderer), log_(std::move(log)) {
+    std::error_code error;  // a font folder we may not look into counts as no font
     for (const char* file : kFontFiles)
-        if (std::filesystem::is_regular_file(file)) {
+        if (std::filesystem::is_regular_file(file, error)) {
             fontFile_ = file;
             break;
         }
