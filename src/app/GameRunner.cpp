@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "app/GameComponents.h"
+#include "app/PrintPrefs.h"
 #include "app/autoplay/Autoplay.h"
 #include "platform/backend/Paths.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/World.h"
-#include "platform/prefs/PrefStore.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/scenes/SceneLoader.h"
 
 namespace noodle {
@@ -25,17 +26,19 @@ std::string assetsDirFor(const GameOptions& o) {
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
 
-int printPrefs(const std::string& dataDir) {
-    nk::PrefStore store(dataDir, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    for (auto& [key, value] : store.values()) std::printf("%s=%d\n", key.c_str(), value);
-    return 0;
-}
-
 }  // namespace
 
 int runGame(const GameOptions& options) {
     const std::string dataDir = dataDirFor(options);
-    if (!dataDir.empty()) std::filesystem::create_directories(dataDir);
+    std::unique_ptr<nk::DataFolderLock> dataLock;  // held until the run ends
+    if (!dataDir.empty()) {
+        std::string problem;
+        dataLock = nk::DataFolderLock::take(dataDir, problem);
+        if (!dataLock) {
+            std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     if (options.printPrefs) return printPrefs(dataDir);
 
     registerGameComponents();
