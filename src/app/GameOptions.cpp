@@ -22,7 +22,9 @@ const char* gameUsage() {
            "  --print-prefs         print the preference store of --data-dir and exit\n"
            "  --scene NAME          start in this scene instead of the boot scene\n"
            "  --ads-latency S       seconds a house ad takes to load (default 1)\n"
-           "  --ads-fill F          share of ad loads that succeed, 0 to 1 (default 1)\n";
+           "  --ads-fill F          share of ad loads that succeed, 0 to 1 (default 1)\n"
+           "  --monkey N            headless: N random taps, drags and flicks across every scene, checking\n"
+           "                        the game's rules; prints what it saw, status 1 on a broken rule\n";
 }
 
 namespace {
@@ -105,11 +107,16 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
         } else if (a == "--ads-fill") {
             if (!value(v) || !toDouble(v, d, 0, 1)) return fail("--ads-fill needs a share from 0 to 1, like --ads-fill 0.5");
             o.adsFill = d;
+        } else if (a == "--monkey") {
+            if (!value(v) || !toInt(v, n, 1, 1000000)) return fail("--monkey needs a whole number from 1 to 1000000, like --monkey 500");
+            o.monkey = int(n);
+            o.headless = true;
         } else {
             return fail("unknown option '" + a + "'");
         }
     }
     if (o.dishes && !o.autoplay) return fail("--dishes goes with --autoplay");
+    if (o.monkey && o.autoplay) return fail("--monkey and --autoplay both play the game; choose one");
     return {o, ""};
 }
 

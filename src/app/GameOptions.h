@@ -26,6 +26,7 @@ struct GameOptions {
     std::optional<std::string> scene;  // designer: start in this scene instead of the boot scene
     double adsLatency = 1.0;           // seconds a simulated ad takes to load
     double adsFill = 1.0;              // share of simulated ad loads that succeed
+    std::optional<int> monkey;         // random gestures to send, headless, checking the game's rules
 };
 
 struct ParseResult {

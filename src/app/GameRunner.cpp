@@ -7,6 +7,7 @@
 #include "app/GameComponents.h"
 #include "app/PrintPrefs.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/monkey/Monkey.h"
 #include "platform/backend/Paths.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -77,10 +78,22 @@ int runGame(const GameOptions& options) {
         run.driver = [&](nk::World& w, nk::Input& in) { autoplay->drive(w, in); };
         run.done = [&](nk::World&) { return autoplay->finished(); };
     }
+    std::unique_ptr<Monkey> monkey;
+    if (options.monkey) {
+        monkey = std::make_unique<Monkey>(*options.monkey, options.seed);
+        run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
+        run.done = [&](nk::World& w) {
+            monkey->check(w);
+            return monkey->finished();
+        };
+    }
     try {
         if (options.scene) world.loadSceneNow(*options.scene);
         else world.loadSceneNow(world.scenes().buildOrder().at(0));
-        return nk::runLoop(world, *backend, std::move(run));
+        const int status = nk::runLoop(world, *backend, std::move(run));
+        if (!monkey) return status;
+        std::fputs(monkey->report(world).c_str(), stdout);
+        return monkey->brokeARule() ? 1 : status;
     } catch (const nk::SceneError& e) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
         return 2;
