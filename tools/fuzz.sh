@@ -9,6 +9,7 @@
 # file in fuzz/corpus/ and fuzz/crashes/ with the normal compiler (FuzzCorpus tests).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+bash tools/setup.sh
 target="${1:-}"
 seconds="${2:-60}"
 case "$target" in
