@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "interaction/dg.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -26,6 +27,7 @@ bool built(nk::World& world, const std::string& scene) {
 
 void Monkey::drive(nk::World& world, nk::Input& input) {
     if (tour_.empty()) {
+        home_ = splashScene::NextSceneName;
         world.log().keepLines(true);  // the rules read each frame's lines
         for (const std::string& scene : world.scenes().buildOrder())
             if (built(world, scene) && scene != kArtBoard) tour_.push_back(scene);
@@ -60,9 +62,9 @@ void Monkey::tour(nk::World& world) {
     if (tour_.empty()) return;
     const size_t stop = std::min(tour_.size() - 1, size_t(sent_) * tour_.size() / size_t(std::max(gestures_, 1)));
     // The game heading for a scene that is not built yet (the loading and splash screens go where
-    // this names): the monkey sends it to its tour's scene instead.
+    // this names): the monkey sends it where the splash screen first goes instead.
     const std::string& heading = splashScene::NextSceneName;
-    if (!heading.empty() && !(built(world, heading) && world.scenes().has(heading))) splashScene::NextSceneName = tour_[stop];
+    if (!heading.empty() && !(built(world, heading) && world.scenes().has(heading))) splashScene::NextSceneName = home_;
     if (stop == stop_) return;
     stop_ = stop;
     if (scene_ == tour_[stop_]) return;
@@ -94,10 +96,15 @@ nk::Vec2 Monkey::somewhere(nk::World& world, bool onATrigger) {
     const nk::Vec2 screen = world.screenSize();
     const nk::Camera* camera = world.mainCamera();
     if (camera && whole(0, 1) == 0) {
-        std::vector<const nk::BoxCollider*> boxes;
+        // Half of these go for an item that can be dragged now, when there is one.
+        const bool draggable = !onATrigger && whole(0, 1) == 0;
+        std::vector<const nk::BoxCollider*> boxes, grips;
         for (nk::Component* c : world.components())
-            if (auto* box = dynamic_cast<nk::BoxCollider*>(c); box && box->isTrigger == onATrigger && box->isActiveAndEnabled())
+            if (auto* box = dynamic_cast<nk::BoxCollider*>(c); box && box->isTrigger == onATrigger && box->isActiveAndEnabled()) {
                 boxes.push_back(box);
+                if (draggable && box->object().getComponent<dg>()) grips.push_back(box);
+            }
+        if (!grips.empty()) boxes = grips;
         if (!boxes.empty()) {
             const nk::Box box = boxes[size_t(whole(0, int(boxes.size()) - 1))]->worldBox();
             return camera->worldToScreenPoint(nk::Vec3{uniform(box.min.x, box.max.x), uniform(box.min.y, box.max.y), 0});

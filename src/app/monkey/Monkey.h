@@ -1,7 +1,8 @@
 // Monkey: a stress player. It sends random taps, drags and flicks through the same pointer path as a
 // real finger, as fast as the headless game goes, and takes the game through every built scene of
 // the build order in turn (each gets its share of the gestures). Half of the gestures start on a
-// collider and half of the drags end on a drop target, so items are really picked up and dropped.
+// collider (half of those on an item that can be dragged) and half of the drags end on a drop
+// target, so items are really picked up and dropped.
 // After every frame MonkeyRules checks what must hold; the report says what it saw and what broke.
 #pragma once
 #include <cstdint>
@@ -49,6 +50,7 @@ private:
     nk::PointerScript pointer_;
 
     std::vector<std::string> tour_;  // built scenes of the build order
+    std::string home_;               // where the splash screen goes first: the menu
     size_t stop_ = 0;                // the tour's scene for the gestures now
     std::vector<std::string> seen_;  // scenes in the order the game showed them
     std::string scene_;
