@@ -31,7 +31,8 @@ int prefStore(const uint8_t* data, size_t size) {
     const std::string& dir = folder();
     for (const char* leftover : {"/prefs.json", "/prefs.json.tmp", "/prefs.json.damaged-1"})
         unlink((dir + leftover).c_str());
-    std::ofstream(dir + "/prefs.json", std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    std::ofstream(dir + "/prefs.json", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     int reports = 0;
     nk::PrefStore store(dir, [&](const std::string&) { ++reports; });

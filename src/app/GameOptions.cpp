@@ -91,7 +91,8 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
             o.scene = v;
         } else if (a == "--screenshot") {
             const auto colon = value(v) ? v.find(':') : std::string::npos;
-            if (colon == std::string::npos || !toDouble(v.substr(0, colon), d, 0, kMostSeconds) || colon + 1 == v.size())
+            if (colon == std::string::npos || !toDouble(v.substr(0, colon), d, 0, kMostSeconds) ||
+                colon + 1 == v.size())
                 return fail("--screenshot needs TIME:FILE with a time from 0 to 86400, like --screenshot 2.5:menu.png");
             o.screenshots.push_back({d, v.substr(colon + 1)});
         } else if (a == "--size") {
@@ -105,10 +106,12 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
                 return fail("--ads-latency needs seconds from 0 to 3600, like --ads-latency 0.5");
             o.adsLatency = d;
         } else if (a == "--ads-fill") {
-            if (!value(v) || !toDouble(v, d, 0, 1)) return fail("--ads-fill needs a share from 0 to 1, like --ads-fill 0.5");
+            if (!value(v) || !toDouble(v, d, 0, 1))
+                return fail("--ads-fill needs a share from 0 to 1, like --ads-fill 0.5");
             o.adsFill = d;
         } else if (a == "--monkey") {
-            if (!value(v) || !toInt(v, n, 1, 1000000)) return fail("--monkey needs a whole number from 1 to 1000000, like --monkey 500");
+            if (!value(v) || !toInt(v, n, 1, 1000000))
+                return fail("--monkey needs a whole number from 1 to 1000000, like --monkey 500");
             o.monkey = int(n);
             o.headless = true;
         } else {

@@ -43,10 +43,14 @@ std::string quotedKey(const std::string& key) {
     for (size_t i = 0; i < key.size();) {
         const unsigned char c = (unsigned char)key[i];
         const size_t n = utf8Length(key, i);
-        if (c == '"' || c == '\\') out += {'\\', char(c)};
-        else if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\r') out += "\\r";
+        if (c == '"' || c == '\\')
+            out += {'\\', char(c)};
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
         else if (n == 0 || c < 0x20 || c == 0x7F) {
             char hex[5];
             std::snprintf(hex, sizeof hex, "\\x%02X", c);

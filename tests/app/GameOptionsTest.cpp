@@ -35,8 +35,8 @@ TEST(GameOptions, NumbersThatAreNotFiniteOrOutOfRangeAreRefusedWithTheRange) {
 }
 
 TEST(GameOptions, NumbersAtTheEdgesOfTheirRangesAreTaken) {
-    const auto parsed = parseGameOptions({"--seconds", "86400", "--autoplay", "--dishes", "10000", "--ads-latency",
-                                          "0", "--ads-fill", "1", "--screenshot", "0.5:a.png", "--seed", "0"});
+    const auto parsed = parseGameOptions({"--seconds", "86400", "--autoplay", "--dishes", "10000", "--ads-latency", "0",
+                                          "--ads-fill", "1", "--screenshot", "0.5:a.png", "--seed", "0"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(*parsed.options->seconds, 86400);
     EXPECT_EQ(*parsed.options->dishes, 10000);

@@ -1,7 +1,6 @@
 // What the game is given at start (a data folder, the build order, the first scene, a second copy of
 // itself) never ends it with a crash or an abort: a clear message and status 2, or a logged recovery.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -83,7 +82,9 @@ TEST(GameStart, BadStartingSceneDataEndsWithStatusTwoNeverAHangOrAnAbort) {
 TEST(GameStart, TextThatIsNotUtf8InTheTraceIsWrittenReplacedNotAnAbort) {
     TempDir dir;
     // A data folder whose name is not UTF-8, with a damaged store: the recovery's log line names it.
-    const std::string dataDir = dir.path() + "/k\xFF\xFE" "che";
+    const std::string dataDir = dir.path() +
+                                "/k\xFF\xFE"
+                                "che";
     fs::create_directories(dataDir);
     writeText(dataDir + "/prefs.json", "{ not json");
     const std::string trace = dir.path() + "/trace.jsonl";

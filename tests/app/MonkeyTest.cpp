@@ -117,7 +117,8 @@ TEST(MonkeyRules, EachRuleCatchesWhatItIsThereForAndSaysWhatItSaw) {
 
 TEST(Monkey, AFewThousandRandomGesturesAcrossEveryBuiltSceneBreakNoRule) {
     testing_support::TempDir data;
-    const auto r = testing_support::runGameBinary("--monkey 3000 --seed 4 --log /dev/null --data-dir '" + data.path() + "'");
+    const auto r =
+        testing_support::runGameBinary("--monkey 3000 --seed 4 --log /dev/null --data-dir '" + data.path() + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Monkey: 3000 gestures"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Monkey: every rule held"), std::string::npos) << r.output;

@@ -1,7 +1,6 @@
 // Every input the fuzzers kept (their corpus) and every crash they found is replayed here with the
 // normal compiler, no fuzzer needed: each runs in a child process, so a crash names its file.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

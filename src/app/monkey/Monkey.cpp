@@ -100,14 +100,16 @@ nk::Vec2 Monkey::somewhere(nk::World& world, bool onATrigger) {
         const bool draggable = !onATrigger && whole(0, 1) == 0;
         std::vector<const nk::BoxCollider*> boxes, grips;
         for (nk::Component* c : world.components())
-            if (auto* box = dynamic_cast<nk::BoxCollider*>(c); box && box->isTrigger == onATrigger && box->isActiveAndEnabled()) {
+            if (auto* box = dynamic_cast<nk::BoxCollider*>(c);
+                box && box->isTrigger == onATrigger && box->isActiveAndEnabled()) {
                 boxes.push_back(box);
                 if (draggable && box->object().getComponent<dg>()) grips.push_back(box);
             }
         if (!grips.empty()) boxes = grips;
         if (!boxes.empty()) {
             const nk::Box box = boxes[size_t(whole(0, int(boxes.size()) - 1))]->worldBox();
-            return camera->worldToScreenPoint(nk::Vec3{uniform(box.min.x, box.max.x), uniform(box.min.y, box.max.y), 0});
+            return camera->worldToScreenPoint(
+                nk::Vec3{uniform(box.min.x, box.max.x), uniform(box.min.y, box.max.y), 0});
         }
     }
     // Anywhere, a little past the edges too: fingers slide off screens.
@@ -119,8 +121,10 @@ std::string Monkey::report(const nk::World& world) const {
     std::vector<std::pair<std::string, int>> visits;
     for (const auto& s : seen_) {
         auto it = std::find_if(visits.begin(), visits.end(), [&](auto& v) { return v.first == s; });
-        if (it == visits.end()) visits.push_back({s, 1});
-        else ++it->second;
+        if (it == visits.end())
+            visits.push_back({s, 1});
+        else
+            ++it->second;
     }
     std::string scenes;
     for (const auto& [s, n] : visits) scenes += (scenes.empty() ? "" : ", ") + s + " (" + std::to_string(n) + ")";

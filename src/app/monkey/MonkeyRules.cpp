@@ -91,7 +91,8 @@ void MonkeyRules::checkWayForward(nk::World& world) {
         if (c->destroyed() || !c->isActiveAndEnabled()) continue;
         wayForward = dynamic_cast<TouchButton*>(c) || dynamic_cast<dg*>(c);
     }
-    if (wayForward) lastWayForward_ = now;
+    if (wayForward)
+        lastWayForward_ = now;
     else if (now - lastWayForward_ > kLongestWithoutWayForward)
         breakRule(world, "scene '" + scene_ + "' has had no way forward for a minute");
 }
