@@ -9,7 +9,6 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/prefs/DataFolderLock.h"
 #include "support/GameBinary.h"
 #include "support/HeadlessWorld.h"
 
@@ -100,23 +99,38 @@ TEST(GameStart, TextThatIsNotUtf8InTheTraceIsWrittenReplacedNotAnAbort) {
     EXPECT_NE(readText(trace).find("Screenshot: cannot write"), std::string::npos);
 }
 
+// A game started in the background, killed at the end of the test whatever happened in it.
+class BackgroundGame {
+public:
+    BackgroundGame(const std::string& dataDir, const std::string& trace) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            execl(NOODLE_GAME_BINARY, NOODLE_GAME_BINARY, "--headless", "--seconds", "86400", "--data-dir",
+                  dataDir.c_str(), "--trace", trace.c_str(), "--log", "/dev/null", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~BackgroundGame() { killNow(); }
+    void killNow() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
 TEST(GameStart, OneGamePerDataFolderAndAKilledGameNeverBlocksTheNextStart) {
     TempDir dir;
     const std::string dataDir = dir.path() + "/data";
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) {
-        execl(NOODLE_GAME_BINARY, NOODLE_GAME_BINARY, "--headless", "--seconds", "86400", "--data-dir", dataDir.c_str(),
-              "--log", "/dev/null", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // Wait until the first game holds the folder.
-    std::string problem;
-    for (int i = 0; i < 500; ++i) {
-        if (!nk::DataFolderLock::take(dataDir, problem) && problem.find("in use") != std::string::npos) break;
+    const std::string trace = dir.path() + "/first.jsonl";
+    BackgroundGame first(dataDir, trace);
+    // Its first scene loads after it took the folder.
+    for (int i = 0; i < 500 && readText(trace).find("scene_loaded") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ASSERT_NE(problem.find("in use by another copy of the game"), std::string::npos) << problem;
+    ASSERT_NE(readText(trace).find("scene_loaded"), std::string::npos);
 
     for (const char* mode : {"--headless --seconds 1", "--print-prefs"}) {
         const auto second = runGameBinary(std::string(mode) + " --data-dir '" + dataDir + "'");
@@ -125,9 +139,7 @@ TEST(GameStart, OneGamePerDataFolderAndAKilledGameNeverBlocksTheNextStart) {
             << second.output;
     }
 
-    kill(first, SIGKILL);
-    int raw = 0;
-    waitpid(first, &raw, 0);
+    first.killNow();
     ASSERT_TRUE(fs::exists(dataDir + "/game.lock")) << "the killed game's lock file stays behind";
     const auto next = runGameBinary("--headless --seconds 1 --data-dir '" + dataDir + "'");
     EXPECT_EQ(next.status, 0) << next.output;

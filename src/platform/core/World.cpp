@@ -73,9 +73,10 @@ void World::step(float realStep) {
 
 void World::savePrefsWhenDue() {
     // Coins and unlocks reach the disk within half a second of being earned, so a kill or a power cut
-    // loses none; changes in between are written together, at most twice a second.
+    // loses none; changes in between are written together, at most twice a second. In the background
+    // the clocks stand still, and a reward that arrives there is written at once.
     constexpr double kSaveInterval = 0.5;
-    if (prefs_->unsaved() && time_.realtimeSinceStartup - lastPrefsSave_ >= kSaveInterval) {
+    if (prefs_->unsaved() && (time_.paused || time_.realtimeSinceStartup - lastPrefsSave_ >= kSaveInterval)) {
         if (!prefs_->save()) lastPrefsSave_ = time_.realtimeSinceStartup;  // a failing disk is retried as often
     }
 }

@@ -74,3 +74,14 @@ TEST(StoreWritesSoon, CoinsEarnedInTheMiddleOfAStepAreOnDiskBeforeTheStepEnds) {
     EXPECT_EQ(w->sceneName(), "MixingScene");
     EXPECT_EQ(onDisk(w.dataDir(), "TotalScore"), before + 2);
 }
+
+TEST(StoreWritesSoon, AChangeWhileTheGameIsInTheBackgroundIsWrittenInTheNextFrame) {
+    TempDir dir;
+    nk::World world({.dataDir = dir.path(), .logFile = "/dev/null"});
+    world.prefs().setInt("TotalScore", 5);
+    world.step(kStep);
+    world.setPaused(true);  // its clocks stand still from now on
+    world.prefs().setInt("TotalScore", 105);  // a watched video's reward
+    world.step(kStep);
+    EXPECT_EQ(onDisk(dir.path(), "TotalScore"), 105);
+}
