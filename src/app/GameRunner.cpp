@@ -31,14 +31,17 @@ std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : n
 
 int runGame(const GameOptions& options) {
     const std::string dataDir = dataDirFor(options);
-    std::unique_ptr<nk::DataFolderLock> dataLock;  // held until the run ends
-    if (!dataDir.empty()) {
-        std::string problem;
-        dataLock = nk::DataFolderLock::take(dataDir, problem);
-        if (!dataLock) {
-            std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
-            return 2;
-        }
+    if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
+        std::fprintf(stderr,
+                     "noodle-kitchen: no folder for the saved game could be made in the user's data folder; "
+                     "give --data-dir a folder the game may write to\n");
+        return 2;
+    }
+    std::string problem;
+    const auto dataLock = nk::DataFolderLock::take(dataDir, problem);  // held until the run ends
+    if (!dataLock) {
+        std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+        return 2;
     }
     if (options.printPrefs) return printPrefs(dataDir);
 

@@ -47,6 +47,12 @@ TEST(GameStart, ADataFolderThatCannotBeAFolderEndsWithStatusTwoAndSaysSo) {
             EXPECT_NE(r.output.find("cannot be used"), std::string::npos) << r.output;
             EXPECT_NE(r.output.find("give --data-dir a folder the game may write to"), std::string::npos) << r.output;
         }
+    // No --data-dir, and the user's data folder cannot be made: no run that would keep nothing.
+    for (const char* mode : {"--headless --seconds 1", "--print-prefs"}) {
+        const auto r = runGameBinary(mode, "env -u XDG_DATA_HOME HOME='" + dir.path() + "/afile'");
+        EXPECT_EQ(r.status, 2) << mode << "\n" << r.output;
+        EXPECT_NE(r.output.find("no folder for the saved game could be made"), std::string::npos) << r.output;
+    }
 }
 
 TEST(GameStart, BadStartingSceneDataEndsWithStatusTwoNeverAHangOrAnAbort) {

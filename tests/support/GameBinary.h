@@ -13,8 +13,9 @@ struct GameRun {
     std::string output;  // standard output and standard error
 };
 
-inline GameRun runGameBinary(const std::string& args) {
-    const std::string command = std::string("'") + NOODLE_GAME_BINARY + "' " + args + " 2>&1";
+// `env` goes before the binary on the command line: "HOME=/tmp/x".
+inline GameRun runGameBinary(const std::string& args, const std::string& env = "") {
+    const std::string command = env + " '" + NOODLE_GAME_BINARY + "' " + args + " 2>&1";
     GameRun r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
