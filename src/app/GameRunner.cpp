@@ -91,8 +91,8 @@ int runGame(const GameOptions& options) {
         };
     }
     try {
-        if (options.scene) world.loadSceneNow(*options.scene);
-        else world.loadSceneNow(world.scenes().buildOrder().at(0));
+        const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
+        world.loadSceneNow(options.scene ? *options.scene : order.front());
         const int status = nk::runLoop(world, *backend, std::move(run));
         if (!monkey) return status;
         std::fputs(monkey->report(world).c_str(), stdout);

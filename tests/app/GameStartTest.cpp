@@ -64,6 +64,8 @@ TEST(GameStart, BadStartingSceneDataEndsWithStatusTwoNeverAHangOrAnAbort) {
     };
     const Case cases[] = {
         {"an empty build order", "scenes/build.json", R"({"scenes": []})", "\"scenes\" is empty", ""},
+        {"a build order that is no list, with a first scene given", "scenes/build.json", R"({"scenes": "Boot"})",
+         "build.json: expected { \"scenes\": [ ... ] }"},
         {"a sprite name longer than a file name may be", "scenes/MainMenu.json",
          R"({"objects": [{"name": "t", "components": [{"type": "SpriteRenderer", "sprite": ")" + longName + R"("}]}]})",
          "field 'sprite': no sprite"},
