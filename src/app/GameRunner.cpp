@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/World.h"
 #include "platform/prefs/DataFolderLock.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
 
 namespace noodle {
@@ -99,6 +100,7 @@ int runGame(const GameOptions& options) {
         return monkey->brokeARule() ? 1 : status;
     } catch (const nk::SceneError& e) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
+        world.prefs().save();  // coins earned in the last half second before a bad scene stay earned
         return 2;
     }
 }
