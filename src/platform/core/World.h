@@ -4,7 +4,7 @@
 //
 //   1 clocks  2 input snapshot  3 queued main-loop work (ad events)  4 Start of new components
 //   5 pointer events on colliders  6 Update  7 tweens and their completions  8 sequences
-//   9 trigger enters  10 deferred destruction  11 requested scene load
+//   9 trigger enters  10 deferred destruction  11 requested scene load  12 the store's due changes
 //
 // A paused game (in the background, or under a full-screen ad) skips 7 and 8 and its game time
 // stands still. Rendering is the backend's, after step(). A headless backend steps with a fixed 1/60 s.
@@ -172,6 +172,7 @@ private:
     void runUpdates();
     void flushDestroyed();
     void flushSceneLoad();
+    void savePrefsWhenDue();
     void markDestroyed(Object& object);
     void destroyNow(Object& object);
     void copyInto(const Object& original, Object& copy);
@@ -188,6 +189,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<std::function<void()>> posted_;
     bool destroyPending_ = false;
+    double lastPrefsSave_ = -1e9;  // real time of the store's last write
     uint64_t nextCreationIndex_ = 1;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;

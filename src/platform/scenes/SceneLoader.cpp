@@ -129,6 +129,23 @@ void gather(const json& objects, const std::string& file, const std::string& sce
     }
 }
 
+// A parent named later than its child can close a loop. Parents lie within the scene, so a walk up
+// from an object on a loop comes back to it within `created.size()` steps; the walk is bounded, so an
+// object whose chain only runs into a loop elsewhere (child -> a -> b -> a) ends too, and the loop is
+// reported at its first object in file order.
+void failOnParentLoop(const std::vector<Object*>& created, LoadContext& ctx) {
+    for (Object* obj : created) {
+        Object* p = obj->parent();
+        for (size_t steps = 0; p && p != obj && steps < created.size(); ++steps) p = p->parent();
+        if (p == obj) {
+            ctx.object = obj->name();
+            ctx.component.clear();
+            ctx.field = "parent";
+            ctx.fail("the parents make a loop");
+        }
+    }
+}
+
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
     for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -151,6 +168,7 @@ const std::vector<std::string>& SceneLoader::buildOrder() {
         if (!s.is_string()) throw SceneError(path + ": every entry of \"scenes\" must be a scene name");
         order_.push_back(s.get<std::string>());
     }
+    if (order_.empty()) throw SceneError(path + ": \"scenes\" is empty; it needs the boot scene first");
     orderRead_ = true;
     return order_;
 }
@@ -265,15 +283,8 @@ void SceneLoader::build(const json& scene, const std::string& file) {
             }
             ctx.component.clear();
         }
-        for (Object* obj : created) {  // a parent named later than its child
-            for (Object* p = obj->parent_; p; p = p->parent_)
-                if (p == obj) {
-                    ctx.file = file;
-                    ctx.object = obj->name();
-                    ctx.field = "parent";
-                    ctx.fail("the parents make a loop");
-                }
-        }
+        ctx.file = file;
+        failOnParentLoop(created, ctx);
 
         // 3: fields, now that every object and component exists.
         for (auto& [component, j, fromFile] : componentsToFill) {
