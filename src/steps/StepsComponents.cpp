@@ -1,6 +1,8 @@
 #include "steps/StepsComponents.h"
 #include "platform/message/ComponentRegistry.h"
 #include "steps/BowlTrigger.h"
+#include "steps/FryPanTriger.h"
+#include "steps/FryScene.h"
 #include "steps/MixingScene.h"
 #include "steps/SandboxScene.h"
 #include "steps/SandboxTrigger.h"
@@ -10,6 +12,8 @@ namespace noodle {
 void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<MixingScene>("MixingScene");
     registry.add<BowlTrigger>("BowlTrigger");
+    registry.add<FryScene>("FryScene");
+    registry.add<FryPanTriger>("FryPanTriger");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
 }
