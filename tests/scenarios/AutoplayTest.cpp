@@ -63,6 +63,21 @@ TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheMixingStepAndStopsWhereTh
     EXPECT_EQ(w->prefs().getInt("TotalScore"), 25);
 }
 
+// The stove button is a tap, not a drag: the autoplayer follows the hand hint to it.
+TEST(AutoplayInProcess, PlaysTheBoilingStepLightingTheStoveOnTheWay) {
+    HeadlessWorld w;
+    noodle::Autoplay player(std::nullopt);
+    w->loadSceneNow("FryScene");
+    ASSERT_TRUE(autoplay(w, player, 120));
+    std::vector<std::string> story;
+    for (auto& line : w.logLines())
+        if (line.rfind("hit is::", 0) == 0 || line == "level Complete") story.push_back(line);
+    EXPECT_EQ(story, (std::vector<std::string>{"hit is::water", "hit is::bowl", "hit is::salt", "hit is::spoon",
+                                               "level Complete"}));
+    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), 19);
+}
+
 TEST(AutoplayInProcess, GivesUpWithAClearLineWhenAStepOffersNothingToDo) {
     testing_support::SceneFolder folder{
         {{"Kitchen", {{"objects", {{{"name", "Main Camera"}, {"components", {{{"type", "Camera"}}}}}}}}}}};
