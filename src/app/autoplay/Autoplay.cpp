@@ -188,7 +188,14 @@ void Autoplay::playStep(nk::World& world) {
 
     dg* handle = draggableItem(world);
     if (!handle) {
-        if (TouchButton* pointedAt = buttonUnderShownHand(world)) tapButton(world, *pointedAt);
+        TouchButton* pointedAt = buttonUnderShownHand(world);
+        if (!pointedAt) return;
+        if (seenHandle_.get() != pointedAt) {  // the hand shows it first
+            seenHandle_ = pointedAt;
+            pause(world, kNoticeNewItem);
+            return;
+        }
+        tapButton(world, *pointedAt);
         return;
     }
     if (seenHandle_.get() != handle) {

@@ -65,7 +65,7 @@ private:
     nk::Vec3 fingerAt_{};
     nk::Vec3 dragTo_{};
     nk::Ref<nk::Component> dragHandle_;  // the drag handle of the item being dragged
-    nk::Ref<nk::Component> seenHandle_;  // the last drag handle the child noticed
+    nk::Ref<nk::Component> seenHandle_;  // the last drag handle or pointed-at button the child noticed
     nk::Ref<nk::Object> seenNext_;       // the "next" control the child noticed
     nk::Ref<nk::Object> seenAdClose_;    // the ad close control the child noticed
     double busyUntil_ = 0;               // real time: the pause after an action
