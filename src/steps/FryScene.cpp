@@ -1,5 +1,7 @@
 #include "steps/FryScene.h"
 
+#include <string>
+
 #include "economy/ScoreHandling.h"
 #include "effects/jellyeffect.h"
 #include "interaction/ReadyItem.h"
@@ -71,6 +73,12 @@ void FryScene::describe(nk::Describe<FryScene>& d) {
     d.field("BowlItems", &FryScene::BowlItems);
     d.field("SousPanItems", &FryScene::SousPanItems);
     d.field("SousPanPos", &FryScene::SousPanPos);
+    d.check([](const FryScene& s) {  // piece i lands on marker i
+        return s.SousPanPos.size() >= s.BowlItems.size()
+                   ? std::string()
+                   : "has " + std::to_string(s.SousPanPos.size()) + " entries; it needs one for each of the " +
+                         std::to_string(s.BowlItems.size()) + " entries of BowlItems";
+    });
     d.choiceField("PastaUnbaked", &FryScene::PastaUnbaked, kPastaShapes);
     d.choiceField("Pastabaked", &FryScene::Pastabaked, kPastaShapes);
     d.field("tapon", &FryScene::tapon);

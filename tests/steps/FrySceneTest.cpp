@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
+#include "platform/scenes/SceneLoader.h"
 #include "steps/FryStep.h"
+#include "support/SceneFolder.h"
 
 using testing_support::FryStep;
 
@@ -316,4 +319,28 @@ TEST(FryScene, AnItemLetGoAwayFromThePanHopsHomeStaysReadyAndTheHandComesBack) {
     expectNear(jug->localPosition(), home, "home");
     EXPECT_EQ(f.draggable(), jug);
     EXPECT_TRUE(f.dropIntoPan("jug"));
+}
+
+// Piece i lands on marker i: a scene with fewer markers than pieces does not load, rather than failing
+// in the middle of the step.
+TEST(FryScene, ASceneWithFewerPanMarkersThanPastaPiecesIsRefusedNamingTheField) {
+    auto file = [](const std::string& name) {
+        return nlohmann::json::parse(std::ifstream(std::string(NOODLE_ASSETS_DIR) + "/scenes/" + name + ".json"));
+    };
+    nlohmann::json scene = file("FryScene");
+    for (auto& o : scene["objects"])
+        if (o.value("name", "") == "GameController") o["components"][0]["SousPanPos"].erase(5);
+    testing_support::SceneFolder folder({{"FryScene", scene}, {"shared/step", file("shared/step")}});
+    testing_support::HeadlessOptions options;
+    options.assetsDir = folder.path();
+    FryStep f(options);
+    try {
+        f.open();
+        FAIL() << "loaded";
+    } catch (const nk::SceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("component 'FryScene', field 'SousPanPos': has 5 entries; it needs one "
+                                             "for each of the 6 entries of BowlItems"),
+                  std::string::npos)
+            << e.what();
+    }
 }
