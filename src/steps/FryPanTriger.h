@@ -18,8 +18,10 @@ public:
 
 protected:
     Routes routes() const override {
-        return {{"water", &FryScene::WaterWorking}, {"bowl", &FryScene::BowlWorking},
-                {"salt", &FryScene::SaltWorking}, {"spoon", &FryScene::SpoonWorking}};
+        return {{"water", &FryScene::WaterWorking},
+                {"bowl", &FryScene::BowlWorking},
+                {"salt", &FryScene::SaltWorking},
+                {"spoon", &FryScene::SpoonWorking}};
     }
 };
 

@@ -10,11 +10,11 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteAnimation.h"
+#include "platform/scenes/SceneLoader.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
-#include "platform/scenes/SceneLoader.h"
 #include "steps/FryStep.h"
 #include "support/SceneFolder.h"
 
@@ -66,14 +66,14 @@ TEST(FryScene, EachTurnComesExactlyWhenThePreviousItemIsDoneWithItsCoins) {
     EXPECT_TRUE(f.hintShown("ind1"));
     expectNear(f.find("bowl")->position(), at(5.218f, -1.353f), "bowl home");
     f.w.advanceSeconds(0.5);  // the spoon, the last to come, lands half a second later
-    for (auto [name, home] : {std::pair{"jug", at(-1.753f, -0.67f)}, {"salt", at(3.904f, -0.354f)},
-                              {"spoon", at(5.379f, -0.42f)}})
+    for (auto [name, home] :
+         {std::pair{"jug", at(-1.753f, -0.67f)}, {"salt", at(3.904f, -0.354f)}, {"spoon", at(5.379f, -0.42f)}})
         expectNear(f.find(name)->localPosition(), home, name);
 
     struct Turn {
         const char* item;
         int frames;
-        int coins;        // given as the work ends
+        int coins;         // given as the work ends
         const char* next;  // draggable then; none: the stove button's turn
     };
     const Turn turns[] = {{"jug", kWaterFrames, 0, "bowl"},
@@ -197,7 +197,7 @@ TEST(FryScene, TheSpoonStirsFromWhereItIsAndWithFivePiecesTurnsBackBeforeTheRigh
     EXPECT_EQ(FryStep::sortingOrder(spoon), 9);
     EXPECT_TRUE(animating(f, "spoon"));
 
-    const float turnedAt = 2.53f + (1.27f - 2.53f) / 3;  // a third of the way left after 1 s
+    const float turnedAt = 2.53f + (1.27f - 2.53f) / 3;              // a third of the way left after 1 s
     const float backAt = turnedAt + (2.78f - turnedAt) * 150 / 180;  // 2.5 s of its 3 s to the right
     float rightmost = -100;
     while (f.frame() < dropped + 60) f.w.step();
@@ -246,6 +246,7 @@ TEST(FryScene, TheTapTurnsOnAndOffInAnyStateAndTheSinkDrainsTwoSecondsAfterItClo
     ASSERT_TRUE(f.waitUntilDraggable("jug"));
     while (f.frame() < opened + 120) f.w.step();
     EXPECT_NEAR(sink->localScale().x, nk::evaluateEase(nk::Ease::spring, 2.0f / 3), 1e-4);
+    EXPECT_EQ(f.spriteOf("tap-off"), "tap_on") << "the button's own press looks never switch it back";
     const uint64_t closed = tapTheTap();
     EXPECT_EQ(tapNumber(), 1);
     EXPECT_EQ(f.spriteOf("tap-off"), "tap_off");
