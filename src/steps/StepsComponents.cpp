@@ -3,6 +3,8 @@
 #include "steps/BowlTrigger.h"
 #include "steps/MachineTrigger.h"
 #include "steps/MakingScene.h"
+#include "steps/FryPanTriger.h"
+#include "steps/FryScene.h"
 #include "steps/MixingScene.h"
 #include "steps/SandboxScene.h"
 #include "steps/SandboxTrigger.h"
@@ -14,6 +16,8 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<BowlTrigger>("BowlTrigger");
     registry.add<MakingScene>("MakingScene");
     registry.add<MachineTrigger>("MachineTrigger");
+    registry.add<FryScene>("FryScene");
+    registry.add<FryPanTriger>("FryPanTriger");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
 }

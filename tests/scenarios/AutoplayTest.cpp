@@ -21,13 +21,16 @@ namespace {
 
 const std::vector<std::string> kStory{"hit is::milk",  "hit is::flour", "hit is::water", "hit is::egg",
                                       "hit is::salt",  "hit is::mixer", "Scene Complete", "hit is::dough1",
-                                      "hit is::dough2", "LevelComplete"};
+                                      "hit is::dough2", "LevelComplete", "hit is::water", "hit is::bowl",
+                                      "hit is::salt",   "hit is::spoon", "level Complete"};
 
 // The lines of the steps, in the order they came.
 std::vector<std::string> storyOf(const std::vector<std::string>& lines) {
     std::vector<std::string> story;
     for (auto& line : lines)
-        if (line.rfind("hit is::", 0) == 0 || line == "Scene Complete" || line == "LevelComplete") story.push_back(line);
+        if (line.rfind("hit is::", 0) == 0 || line == "Scene Complete" || line == "LevelComplete" ||
+            line == "level Complete")
+            story.push_back(line);
     return story;
 }
 
@@ -59,9 +62,24 @@ TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheBuiltStepsAndStopsWhereTh
     w->loadSceneNow("Boot");
     ASSERT_TRUE(autoplay(w, player, 180));
     EXPECT_EQ(storyOf(w.logLines()), kStory);
-    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'FryScene' is not built yet; stopping");
+    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
     EXPECT_TRUE(w.logged("HandleAdClosed event received"));  // it closed the interstitial on its way
-    EXPECT_EQ(w->prefs().getInt("TotalScore"), 25 + 17);
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), 25 + 17 + 19);
+}
+
+// The stove button is a tap, not a drag: the autoplayer follows the hand hint to it.
+TEST(AutoplayInProcess, PlaysTheBoilingStepLightingTheStoveOnTheWay) {
+    HeadlessWorld w;
+    noodle::Autoplay player(std::nullopt);
+    w->loadSceneNow("FryScene");
+    ASSERT_TRUE(autoplay(w, player, 120));
+    std::vector<std::string> story;
+    for (auto& line : w.logLines())
+        if (line.rfind("hit is::", 0) == 0 || line == "level Complete") story.push_back(line);
+    EXPECT_EQ(story, (std::vector<std::string>{"hit is::water", "hit is::bowl", "hit is::salt", "hit is::spoon",
+                                               "level Complete"}));
+    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), 19);
 }
 
 TEST(AutoplayInProcess, GivesUpWithAClearLineWhenAStepOffersNothingToDo) {
@@ -89,8 +107,8 @@ TEST(AutoplayEndToEnd, TheGameBinaryPlaysFromBootThroughTheBuiltStepsAndKeepsThe
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     EXPECT_EQ(storyOf(lines), kStory);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "Autoplay: scene 'FryScene' is not built yet; stopping");
+    EXPECT_EQ(lines.back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
 
     const std::string prefs = run(game + " --print-prefs" + dir);
-    EXPECT_NE(prefs.find("TotalScore=42\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("TotalScore=61\n"), std::string::npos) << prefs;
 }

@@ -12,7 +12,9 @@
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneLoader.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
@@ -28,6 +30,7 @@ constexpr double kLookAtNewScene = 1.0;  // seconds the child looks before the f
 constexpr double kLookAfterAction = 0.6;
 constexpr double kNoticeNewItem = 1.0;   // the hand hint moves to the item first
 constexpr double kGiveUpAfter = 60;      // seconds without anything to do
+constexpr float kHandReach = 1.5f;  // world units from a hand hint to the button it points at
 constexpr int kLaterButton = 2;  // the rate-us panel's "later": OpenRateUsPanel(2) hides it
 
 // Scenes that run on their own: the child only watches.
@@ -47,6 +50,29 @@ TouchButton* buttonCalling(nk::World& world, const std::string& method, std::opt
             return button;
     }
     return nullptr;
+}
+
+// A control that waits for a tap has a hand hint showing beside it: the shown "hand" sprite nearest
+// to an active button, within reach. The hand that points at an item to drag has no button near it.
+TouchButton* buttonUnderShownHand(nk::World& world) {
+    const nk::Sprite hand{world.sprites().idOf("hand")};
+    TouchButton* nearest = nullptr;
+    float nearestDistance = kHandReach;
+    for (nk::Component* c : world.components()) {
+        auto* hint = dynamic_cast<nk::SpriteRenderer*>(c);
+        if (!hint || !hint->isActiveAndEnabled() || hint->sprite != hand) continue;
+        for (nk::Component* b : world.components()) {
+            auto* button = dynamic_cast<TouchButton*>(b);
+            auto* box = button ? button->object().getComponent<nk::BoxCollider>() : nullptr;
+            if (!box || !button->isActiveAndEnabled()) continue;
+            const float d = nk::distance(hint->object().position(), centreOf(*box));
+            if (d < nearestDistance) {
+                nearest = button;
+                nearestDistance = d;
+            }
+        }
+    }
+    return nearest;
 }
 
 dg* draggableItem(nk::World& world) {
@@ -161,7 +187,17 @@ void Autoplay::playStep(nk::World& world) {
     }
 
     dg* handle = draggableItem(world);
-    if (!handle) return;
+    if (!handle) {
+        TouchButton* pointedAt = buttonUnderShownHand(world);
+        if (!pointedAt) return;
+        if (seenHandle_.get() != pointedAt) {  // the hand shows it first
+            seenHandle_ = pointedAt;
+            pause(world, kNoticeNewItem);
+            return;
+        }
+        tapButton(world, *pointedAt);
+        return;
+    }
     if (seenHandle_.get() != handle) {
         seenHandle_ = handle;
         pause(world, kNoticeNewItem);

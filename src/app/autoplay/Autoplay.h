@@ -1,7 +1,8 @@
 // Autoplay: plays the game the way a child would, through the same input path as a real pointer. It
 // closes a full-screen ad once its close control shows, taps play in the menu and a pasta in the
 // selection (1 to 6 in turn, one per dish), presses on the item that has the drag handle and drags
-// it in small steps into the drop target that takes its tag, and taps "next" once it has arrived. It pauses a
+// it in small steps into the drop target that takes its tag, taps the control a hand hint points at
+// when nothing is draggable (the stove button), and taps "next" once it has arrived. It pauses a
 // little between actions, like a child looking at what happened.
 //
 // It stops, with one log line that says why, when the next scene is not built yet (no scene file, or
@@ -64,7 +65,7 @@ private:
     nk::Vec3 fingerAt_{};
     nk::Vec3 dragTo_{};
     nk::Ref<nk::Component> dragHandle_;  // the drag handle of the item being dragged
-    nk::Ref<nk::Component> seenHandle_;  // the last drag handle the child noticed
+    nk::Ref<nk::Component> seenHandle_;  // the last drag handle or pointed-at button the child noticed
     nk::Ref<nk::Object> seenNext_;       // the "next" control the child noticed
     nk::Ref<nk::Object> seenAdClose_;    // the ad close control the child noticed
     double busyUntil_ = 0;               // real time: the pause after an action
