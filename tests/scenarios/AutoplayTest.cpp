@@ -11,6 +11,7 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "support/SceneFolder.h"
+#include "platform/ads/AdsSdk.h"
 #include "platform/prefs/PrefStore.h"
 #include "support/HeadlessWorld.h"
 
@@ -62,6 +63,27 @@ TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheBuiltStepsAndStopsWhereTh
     EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'FryScene' is not built yet; stopping");
     EXPECT_TRUE(w.logged("HandleAdClosed event received"));  // it closed the interstitial on its way
     EXPECT_EQ(w->prefs().getInt("TotalScore"), 25 + 17);
+}
+
+TEST(AutoplayInProcess, BuysTheLockItCanAffordAndWatchesAVideoForTheOtherWhenVideosFill) {
+    struct Case {
+        double fill;
+        bool videoLockOpens;
+    } cases[] = {{1, true}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill);
+        HeadlessWorld w;
+        w->ads().setSimulation({.latency = 1, .fill = c.fill});
+        w->prefs().setInt("TotalScore", 60);
+        noodle::Autoplay player(std::nullopt);
+        w->loadSceneNow("Boot");
+        ASSERT_TRUE(autoplay(w, player, 180));
+        EXPECT_EQ(storyOf(w.logLines()), kStory);
+        EXPECT_TRUE(w.logged("deduct score::60"));
+        EXPECT_EQ(w->prefs().getInt("LockPasta6"), 1);
+        EXPECT_EQ(w->prefs().getInt("LockPasta5") == 1, c.videoLockOpens);
+        EXPECT_EQ(w->prefs().getInt("TotalScore"), 42);
+    }
 }
 
 TEST(AutoplayInProcess, GivesUpWithAClearLineWhenAStepOffersNothingToDo) {
