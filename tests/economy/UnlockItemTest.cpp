@@ -171,3 +171,11 @@ TEST(UnlockItem, EveryLockWritesItsVideoCountOnceEvenWhenItIsAlreadyOpen) {
         EXPECT_EQ(s.present("LockPasta5"), c.unlocked != 1);
     }
 }
+
+TEST(ScoreLocking, TheCoinLockAndItsPopUpShowThePriceThePayControlTakes) {
+    LockScreen s;
+    s.open();
+    const std::string price = std::to_string(s.coinUnlock().ScoreForLock);
+    EXPECT_EQ(s.label("ScorePopUp_price"), price);
+    EXPECT_EQ(s.label("LockPasta6_price"), price);
+}
