@@ -1,4 +1,5 @@
 #include "economy/EconomyComponents.h"
+
 #include "economy/PopUps.h"
 #include "economy/ScoreHandling.h"
 #include "economy/ScoreLocking.h"

@@ -16,7 +16,7 @@ namespace noodle {
 class ScoreLocking : public nk::Component {
 public:
     static nk::RunStatic<nk::Ref<ScoreLocking>> instance;  // the one created last; nothing reads it
-    int ScoreForLock = 0;                                   // the price, in coins
+    int ScoreForLock = 0;                                  // the price, in coins
 
     void Awake() override;
 

@@ -17,9 +17,9 @@ namespace noodle {
 
 class UnlockItem : public nk::Component {
 public:
-    bool _MultiVideo = false;            // true: a video pays 100 coins and the lock stays
-    nk::Ref<nk::Object> _PopUp;          // opened by a tap on this lock
-    nk::Ref<nk::TextLabel> _PopUpBody;   // the pop-up's body text; never written here
+    bool _MultiVideo = false;                              // true: a video pays 100 coins and the lock stays
+    nk::Ref<nk::Object> _PopUp;                            // opened by a tap on this lock
+    nk::Ref<nk::TextLabel> _PopUpBody;                     // the pop-up's body text; never written here
     static nk::RunStatic<nk::Ref<nk::Object>> _ClickObjt;  // the lock tapped last, in any scene
 
     void Awake() override;

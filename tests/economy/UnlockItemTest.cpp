@@ -84,8 +84,8 @@ TEST(UnlockItem, ACoinPayingLockStaysAfterEveryVideoAndEachPaysExactly100Coins) 
 }
 
 TEST(UnlockItem, ACoinPayingVideoInASceneWithoutACounterIsLost) {
-    const nlohmann::json scene = {{"objects",
-                                   {{{"name", "Lock"}, {"components", {{{"type", "UnlockItem"}, {"_MultiVideo", true}}}}}}}};
+    const nlohmann::json scene = {
+        {"objects", {{{"name", "Lock"}, {"components", {{{"type", "UnlockItem"}, {"_MultiVideo", true}}}}}}}};
     testing_support::SceneFolder folder{{{"Shelf", scene}}};
     LockScreen s({.assetsDir = folder.path()});
     s.w->loadSceneNow("Shelf");

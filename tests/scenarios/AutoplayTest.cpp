@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/autoplay/Autoplay.h"
-#include "support/SceneFolder.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/prefs/PrefStore.h"
 #include "support/HeadlessWorld.h"
+#include "support/SceneFolder.h"
 
 using testing_support::HeadlessOptions;
 using testing_support::HeadlessWorld;

@@ -11,12 +11,12 @@
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
 #include "platform/ads/AdsSdk.h"
+#include "platform/ads/RewardedAd.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/ads/RewardedAd.h"
 #include "platform/scenes/SceneLoader.h"
 #include "shell/AdsController.h"
 #include "shell/SelectionScene.h"
@@ -129,7 +129,7 @@ bool Autoplay::closeFullScreenAd(nk::World& world) {
     if (!world.ads().showingFullScreen()) return false;
     nk::Object* close = world.find("HouseAdClose");
     if (!close || !close->activeInHierarchy()) return true;  // the close control shows after a moment
-    if (world.ads().countingDown()) return true;              // a video pays only when watched to its end
+    if (world.ads().countingDown()) return true;             // a video pays only when watched to its end
     if (seenAdClose_.get() != close) {
         seenAdClose_ = close;
         pause(world, kNoticeNewItem);
@@ -172,16 +172,14 @@ bool Autoplay::playLocks(nk::World& world) {
     // An open coin pop-up: pay when the coins are there, else close it.
     if (TouchButton* pay = buttonCalling(world, "CheckScore")) {
         const auto* coinUnlock = pay->targetObject ? pay->targetObject->getComponent<ScoreLocking>() : nullptr;
-        TouchButton* close = buttonCalling(world, "ClosePopUp");
-        if (coinUnlock && canAfford(*coinUnlock)) tapButton(world, *pay);
-        else if (close) tapButton(world, *close);
+        TouchButton* tapped = coinUnlock && canAfford(*coinUnlock) ? pay : buttonCalling(world, "ClosePopUp");
+        if (tapped) tapButton(world, *tapped);
         return true;
     }
     // An open watch pop-up: watch when a video is ready, else close it.
     if (TouchButton* watch = buttonCalling(world, "WatchVideo")) {
-        TouchButton* close = buttonCalling(world, "ClosePopUp");
-        if (rewardedVideoReady()) tapButton(world, *watch);
-        else if (close) tapButton(world, *close);
+        TouchButton* tapped = rewardedVideoReady() ? watch : buttonCalling(world, "ClosePopUp");
+        if (tapped) tapButton(world, *tapped);
         return true;
     }
     const auto* coinUnlock = world.findComponent<ScoreLocking>();

@@ -1,9 +1,10 @@
 // Autoplay: plays the game the way a child would, through the same input path as a real pointer. It
 // closes a full-screen ad once its close control shows (a video once it has paid), taps play in the
 // menu and a pasta in the selection (1 to 6 in turn, one per dish, passing over locked ones), buys a
-// lock it can afford and watches a video for a video lock when one is ready, presses on the item that has the drag handle and drags
-// it in small steps into the drop target that takes its tag, and taps "next" once it has arrived. It pauses a
-// little between actions, like a child looking at what happened.
+// lock it can afford and watches a video for a video lock when one is ready, presses on the item that
+// has the drag handle and drags it in small steps into the drop target that takes its tag, and taps
+// "next" once it has arrived. It pauses a little between actions, like a child looking at what
+// happened.
 //
 // It stops, with one log line that says why, when the next scene is not built yet (no scene file, or
 // not in the build order), when the dishes asked for are served, or when nothing has been left to do
