@@ -49,6 +49,7 @@ TEST(UnlockItem, AVideoLockOpensAtOnceAndIsGoneOnEveryLaterLoadAlsoAfterARestart
         s.tap("LockPasta5");
         EXPECT_EQ(UnlockItem::_ClickObjt.get(), s.find("LockPasta5"));
         EXPECT_TRUE(s.shown("WatchAdsPop"));
+        EXPECT_EQ(s.w->sceneName(), "Selection");  // the lock took the tap, not the card under it
         s.videoWatched("LockPasta5");
         EXPECT_FALSE(s.present("LockPasta5"));
         EXPECT_FALSE(s.shown("WatchAdsPop"));
