@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/autoplay/Autoplay.h"
-#include "support/SceneFolder.h"
+#include "platform/ads/AdsSdk.h"
 #include "platform/prefs/PrefStore.h"
 #include "support/HeadlessWorld.h"
+#include "support/SceneFolder.h"
 
 using testing_support::HeadlessOptions;
 using testing_support::HeadlessWorld;
@@ -80,6 +81,27 @@ TEST(AutoplayInProcess, PlaysTheBoilingStepLightingTheStoveOnTheWay) {
                                                "level Complete"}));
     EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
     EXPECT_EQ(w->prefs().getInt("TotalScore"), 19);
+}
+
+TEST(AutoplayInProcess, BuysTheLockItCanAffordAndWatchesAVideoForTheOtherWhenVideosFill) {
+    struct Case {
+        double fill;
+        bool videoLockOpens;
+    } cases[] = {{1, true}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill);
+        HeadlessWorld w;
+        w->ads().setSimulation({.latency = 1, .fill = c.fill});
+        w->prefs().setInt("TotalScore", 60);
+        noodle::Autoplay player(std::nullopt);
+        w->loadSceneNow("Boot");
+        ASSERT_TRUE(autoplay(w, player, 180));
+        EXPECT_EQ(storyOf(w.logLines()), kStory);
+        EXPECT_TRUE(w.logged("deduct score::60"));
+        EXPECT_EQ(w->prefs().getInt("LockPasta6"), 1);
+        EXPECT_EQ(w->prefs().getInt("LockPasta5") == 1, c.videoLockOpens);
+        EXPECT_EQ(w->prefs().getInt("TotalScore"), 60 - 60 + 25 + 17 + 19);
+    }
 }
 
 TEST(AutoplayInProcess, GivesUpWithAClearLineWhenAStepOffersNothingToDo) {

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "economy/ScoreHandling.h"
+#include "economy/ScoreLocking.h"
+#include "economy/UnlockItem.h"
 #include "effects/rightarrow.h"
 #include "interaction/DropTarget.h"
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
 #include "platform/ads/AdsSdk.h"
+#include "platform/ads/RewardedAd.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
@@ -16,6 +20,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneLoader.h"
+#include "shell/AdsController.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
 
@@ -93,6 +98,22 @@ nk::BoxCollider* dropTargetFor(nk::World& world, const nk::Object& item) {
     return nullptr;
 }
 
+bool canAfford(const ScoreLocking& coinUnlock) {
+    return ScoreHandling::instance && ScoreHandling::instance->MainScore >= coinUnlock.ScoreForLock;
+}
+
+bool rewardedVideoReady() {
+    const AdsController* ads = AdsController::instance.get();
+    return ads && ads->rewardedAd && ads->rewardedAd->isLoaded();
+}
+
+// A lock covers its card: the card's own button is out of reach under it.
+bool locked(const TouchButton& card) {
+    for (const nk::Object* child : card.object().children())
+        if (child->getComponent<UnlockItem>()) return true;
+    return false;
+}
+
 }  // namespace
 
 void Autoplay::drive(nk::World& world, nk::Input& input) {
@@ -134,6 +155,7 @@ bool Autoplay::closeFullScreenAd(nk::World& world) {
     if (!world.ads().showingFullScreen()) return false;
     nk::Object* close = world.find("HouseAdClose");
     if (!close || !close->activeInHierarchy()) return true;  // the close control shows after a moment
+    if (world.ads().countingDown()) return true;             // a video pays only when watched to its end
     if (seenAdClose_.get() != close) {
         seenAdClose_ = close;
         pause(world, kNoticeNewItem);
@@ -165,10 +187,39 @@ void Autoplay::playMenu(nk::World& world) {
 }
 
 void Autoplay::playSelection(nk::World& world) {
+    if (playLocks(world)) return;
     if (TouchButton* pasta = buttonCalling(world, "LoadLevel", nextPasta_)) {
-        tapButton(world, *pasta);
         nextPasta_ = nextPasta_ % SelectionScene::PastaShapes + 1;
+        if (!locked(*pasta)) tapButton(world, *pasta);
     }
+}
+
+bool Autoplay::playLocks(nk::World& world) {
+    // An open coin pop-up: pay when the coins are there, else close it.
+    if (TouchButton* pay = buttonCalling(world, "CheckScore")) {
+        const auto* coinUnlock = pay->targetObject ? pay->targetObject->getComponent<ScoreLocking>() : nullptr;
+        TouchButton* tapped = coinUnlock && canAfford(*coinUnlock) ? pay : buttonCalling(world, "ClosePopUp");
+        if (tapped) tapButton(world, *tapped);
+        return true;
+    }
+    // An open watch pop-up: watch when a video is ready, else close it.
+    if (TouchButton* watch = buttonCalling(world, "WatchVideo")) {
+        TouchButton* tapped = rewardedVideoReady() ? watch : buttonCalling(world, "ClosePopUp");
+        if (tapped) tapButton(world, *tapped);
+        return true;
+    }
+    const auto* coinUnlock = world.findComponent<ScoreLocking>();
+    for (nk::Component* c : world.components()) {
+        auto* lock = dynamic_cast<UnlockItem*>(c);
+        if (!lock || lock->destroyed() || !lock->isActiveAndEnabled()) continue;
+        const bool opens = lock->_MultiVideo ? coinUnlock && canAfford(*coinUnlock) : rewardedVideoReady();
+        if (!opens) continue;
+        if (auto* button = lock->object().getComponent<TouchButton>()) {
+            tapButton(world, *button);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Autoplay::playStep(nk::World& world) {

@@ -1,9 +1,10 @@
 // Autoplay: plays the game the way a child would, through the same input path as a real pointer. It
-// closes a full-screen ad once its close control shows, taps play in the menu and a pasta in the
-// selection (1 to 6 in turn, one per dish), presses on the item that has the drag handle and drags
-// it in small steps into the drop target that takes its tag, taps the control a hand hint points at
-// when nothing is draggable (the stove button), and taps "next" once it has arrived. It pauses a
-// little between actions, like a child looking at what happened.
+// closes a full-screen ad once its close control shows (a video once it has paid), taps play in the
+// menu and a pasta in the selection (1 to 6 in turn, one per dish, passing over locked ones), buys a
+// lock it can afford and watches a video for a video lock when one is ready, presses on the item that
+// has the drag handle and drags it in small steps into the drop target that takes its tag, taps the
+// control a hand hint points at when nothing is draggable (the stove button), and taps "next" once it
+// has arrived. It pauses a little between actions, like a child looking at what happened.
 //
 // It stops, with one log line that says why, when the next scene is not built yet (no scene file, or
 // not in the build order), when the dishes asked for are served, or when nothing has been left to do
@@ -44,6 +45,8 @@ private:
     bool closeFullScreenAd(nk::World& world);
     void playMenu(nk::World& world);
     void playSelection(nk::World& world);
+    // Buys a lock it can afford, or watches a video for one when a video is ready; true when it acted.
+    bool playLocks(nk::World& world);
     void playStep(nk::World& world);
 
     void tap(nk::World& world, nk::Vec3 at);

@@ -53,6 +53,8 @@ AdsSdk::~AdsSdk() = default;
 
 double AdsSdk::now() const { return world_.time().realtimeSinceStartup; }
 
+bool AdsSdk::countingDown() const { return onScreen_ && onScreen_->screen->countingDown(); }
+
 bool AdsSdk::drawFill() {
     if (simulation_.fill >= 1) return true;
     if (simulation_.fill <= 0) return false;
