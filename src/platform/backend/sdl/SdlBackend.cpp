@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixerDevice.h"
+#include "platform/backend/ResidentMemory.h"
 #include "platform/backend/sdl/SdlCanvas.h"
 #include "platform/backend/sdl/SdlInputReader.h"
 #include "platform/core/World.h"
@@ -90,6 +91,7 @@ public:
         followFullScreen(world);
         canvas_->draw(world);
         SDL_RenderPresent(canvas_->renderer());
+        traceFrame(world);
         if (!presented_) {
             presented_ = true;
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -114,6 +116,18 @@ public:
     }
 
 private:
+    // Each frame's wall time, present to present, and the memory held then: what a hitch or a leak
+    // looks like from outside (tools/frame-report.sh reads them).
+    void traceFrame(World& world) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (world.trace().enabled() && presented_) {
+            const double ms = double(now - lastPresent_) * 1000.0 / double(SDL_GetPerformanceFrequency());
+            world.traceEvent("frame", {{"ms", std::round(ms * 100) / 100},
+                                       {"rss_mib", std::round(residentMebibytes() * 10) / 10}});
+        }
+        lastPresent_ = now;
+    }
+
     void leave(World& world) {
         reader_.cancelAll();
         world.setPaused(true);
@@ -147,6 +161,7 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     SdlInputReader reader_;
     Uint64 lastCounter_ = 0;
+    Uint64 lastPresent_ = 0;
     bool stepped_ = false;
     bool presented_ = false;
     bool cursorShown_ = true;
