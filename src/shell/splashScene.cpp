@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/scenes/SceneLoader.h"
 #include "shell/AdsController.h"
 
 namespace noodle {
@@ -18,6 +19,10 @@ void splashScene::describe(nk::Describe<splashScene>& d) {
 }
 
 void splashScene::Start() {
+    // Every later change passes through the loading screen: its pictures, and those of the scene
+    // this screen leads to, are made while this one shows, so neither change stutters.
+    world().prepareScene(NextSceneName.empty() ? world().scenes().buildOrder().at(1) : NextSceneName);
+    world().prepareScene("Loading");
     if (PrefsDeleteAll) {
         world().log("PrefsDeleteAll: deleting every saved preference");
         world().prefs().deleteAll();

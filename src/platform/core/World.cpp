@@ -270,7 +270,16 @@ void World::loadSceneNow(const std::string& name) {
     flushDestroyed();
     sceneName_ = name;
     scenes_->build(name);
+    ++sceneLoads_;
+    std::erase_if(preparedScenes_, [&](const PreparedScene& p) { return p.duringLoad + 1 < sceneLoads_; });
     traceEvent("scene_loaded", {{"scene", name}});
+}
+
+void World::prepareScene(const std::string& name) {
+    if (!scenes_->has(name)) return;
+    for (const PreparedScene& p : preparedScenes_)
+        if (p.name == name && p.duringLoad == sceneLoads_) return;
+    preparedScenes_.push_back({name, sceneLoads_});
 }
 
 // ---- by-name calls -----------------------------------------------------------------------------

@@ -94,6 +94,18 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     // Loads a scene now (start-up and tests); throws SceneError on bad scene data.
     void loadSceneNow(const std::string& name);
+    // A scene that is coming: a renderer makes its pictures in the background and keeps them
+    // through the next change (the loading screen asks for the scene it leads to). Names outside
+    // the build order are ignored.
+    void prepareScene(const std::string& name);
+    struct PreparedScene {
+        std::string name;
+        uint64_t duringLoad;  // sceneLoads() when it was asked for
+    };
+    // The scenes asked for during the last two loads.
+    const std::vector<PreparedScene>& preparedScenes() const { return preparedScenes_; }
+    // Scenes loaded in this run so far: a renderer sees a change by it.
+    uint64_t sceneLoads() const { return sceneLoads_; }
 
     // By-name calls: every component of the object that has the method receives it. Returns false
     // (and logs one line) when none does.
@@ -173,6 +185,8 @@ private:
     uint64_t nextCreationIndex_ = 1;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
+    uint64_t sceneLoads_ = 0;
+    std::vector<PreparedScene> preparedScenes_;
     bool quitRequested_ = false;
     bool outputsOpen_ = true;
     bool fullScreen_ = false;

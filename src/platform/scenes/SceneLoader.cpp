@@ -78,6 +78,14 @@ Vec3 readVec3(const json& j, LoadContext& ctx, Vec3 fallback, bool numberMeansAl
     return v;
 }
 
+void collectSprites(const json& j, SpriteRegistry& sprites, std::set<int>& ids) {
+    if (j.is_string()) {
+        if (const int id = sprites.idOf(j.get<std::string>()); id >= 0) ids.insert(id);
+    } else if (j.is_structured()) {
+        for (const json& child : j) collectSprites(child, sprites, ids);
+    }
+}
+
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
     for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -107,6 +115,17 @@ const std::vector<std::string>& SceneLoader::buildOrder() {
 bool SceneLoader::has(const std::string& name) {
     const auto& order = buildOrder();
     return std::find(order.begin(), order.end(), name) != order.end();
+}
+
+const std::vector<int>& SceneLoader::spritesOf(const std::string& name) {
+    if (auto it = spritesOf_.find(name); it != spritesOf_.end()) return it->second;
+    std::set<int> ids;
+    try {
+        collectSprites(readJson(scenePath(name)), world_.sprites(), ids);
+    } catch (const SceneError&) {
+        // Loading the scene reports what is wrong with it; until then it has no pictures to make.
+    }
+    return spritesOf_[name] = std::vector<int>(ids.begin(), ids.end());
 }
 
 void SceneLoader::build(const std::string& name) {

@@ -76,6 +76,7 @@ void SdlCanvas::draw(World& world) {
     SDL_GetRendererOutputSize(r, &w, &h);
     list_.build(world, {float(w), float(h)}, [&](int id) { return sprites_.size(world, id); });
     sprites_.setPixelsPerUnit(list_.view().pixelsPerUnit);
+    sprites_.beginFrame(world, list_.commands());
 
     for (const DrawCommand& c : list_.commands()) {
         SDL_Texture* texture = nullptr;

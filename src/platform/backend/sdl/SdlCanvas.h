@@ -29,6 +29,7 @@ public:
     bool savePng(const std::string& path, std::string& error);
     // Waits until the drawing is really done (the offscreen driver does not wait on present).
     void finish();
+    const SdlSpriteTextures& sprites() const { return sprites_; }
 
 private:
     void flush();
