@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/World.h"
+#include "platform/render/VisiblePart.h"
 
 namespace nk {
 
@@ -75,7 +76,7 @@ void SdlCanvas::draw(World& world) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     list_.build(world, {float(w), float(h)}, [&](int id) { return sprites_.size(world, id); });
-    sprites_.setPixelsPerUnit(list_.view().pixelsPerUnit);
+    sprites_.setView(list_.view());
     sprites_.beginFrame(world, list_.commands());
 
     for (const DrawCommand& c : list_.commands()) {
@@ -83,10 +84,14 @@ void SdlCanvas::draw(World& world) {
         Quad placedText;
         const Quad* quads = c.quads.data();
         int count = c.quadCount;
+        UnitRect part;
         switch (c.kind) {
-            case DrawCommand::Kind::sprite:
-                texture = sprites_.texture(world, c.spriteId, c.rasterScale);
+            case DrawCommand::Kind::sprite: {
+                const auto picture = sprites_.texture(world, c.spriteId, c.rasterScale, quads, count);
+                texture = picture.texture;
+                part = picture.part;
                 break;
+            }
             case DrawCommand::Kind::dot:
                 texture = dot_.get();
                 break;
@@ -107,7 +112,7 @@ void SdlCanvas::draw(World& world) {
         batchTexture_ = texture;
         SDL_Color color = colorOf(c.color);
         if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
-        for (int i = 0; i < count; ++i) addQuad(quads[i], color);
+        for (int i = 0; i < count; ++i) addQuad(quads[i], color, part);
     }
     flush();
     text_.endFrame();
@@ -126,7 +131,9 @@ void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
-void SdlCanvas::addQuad(const Quad& quad, SDL_Color color) {
+void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect part) {
+    // The texture may hold only `part` of the picture: the rest of the quad is off screen anyway.
+    if (part != UnitRect{} && !cutToPart(quad, part)) return;
     const int base = int(vertices_.size());
     for (const Vertex& v : quad.corners) vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);

@@ -34,7 +34,7 @@ public:
 private:
     void flush();
     void setClip(const std::optional<ScreenRect>& clip);
-    void addQuad(const Quad& quad, SDL_Color color);
+    void addQuad(Quad quad, SDL_Color color, UnitRect part = {});
 
     RendererPtr renderer_;
     SdlSpriteTextures sprites_;

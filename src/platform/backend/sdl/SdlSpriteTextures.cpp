@@ -10,6 +10,7 @@
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SvgSize.h"
+#include "platform/render/VisiblePart.h"
 #include "platform/scenes/SceneLoader.h"
 
 namespace nk {
@@ -18,6 +19,7 @@ namespace {
 constexpr float kSvgUnitsPerWorldUnit = 100;
 constexpr int kLargestSide = 4096;       // a sprite past this gets blurrier instead of eating memory
 constexpr double kUploadBudgetMs = 4;    // of a frame, for pictures the next scene needs
+constexpr float kEdgePixels = 2;
 
 double msSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
@@ -31,11 +33,18 @@ void returnFreedMemory() {
 }
 }  // namespace
 
-SdlSpriteTextures::SdlSpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlSpriteTextures::SdlSpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+#if defined(__GLIBC__)
+    // Pictures are big: each gets a mapping of its own, given back whole when it is freed, instead of
+    // a hole in the heap that the resident size never loses.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
-void SdlSpriteTextures::setPixelsPerUnit(float pixelsPerUnit) {
-    if (pixelsPerUnit == pixelsPerUnit_) return;
-    pixelsPerUnit_ = pixelsPerUnit;
+void SdlSpriteTextures::setView(const ScreenView& view) {
+    const bool samePixels = view.pixelsPerUnit == view_.pixelsPerUnit;
+    view_ = view;
+    if (samePixels) return;
     textures_.clear();
     bytes_ = 0;
     toUpload_.clear();
@@ -54,37 +63,57 @@ Vec2 SdlSpriteTextures::size(World& world, int id) {
     return size;
 }
 
-RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale) {
-    Vec2 pixels = size(world, id) * (pixelsPerUnit_ * float(rasterScale));
+RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::optional<UnitRect> needed) {
+    const Vec2 worldSize = size(world, id);
+    const Vec2 whole = worldSize * (view_.pixelsPerUnit * float(rasterScale));
+    UnitRect part;
+    if (whole.x > view_.size.x || whole.y > view_.size.y) {
+        // What the screen shows of it centred on the view, a few pixels wider for smooth edges.
+        const Vec2 half = view_.size * (0.5f / view_.pixelsPerUnit) + Vec2{kEdgePixels, kEdgePixels} * (1 / view_.pixelsPerUnit);
+        const UnitRect centred{0.5f + (view_.eye.x - half.x) / worldSize.x, 0.5f - (view_.eye.y + half.y) / worldSize.y,
+                               0.5f + (view_.eye.x + half.x) / worldSize.x, 0.5f - (view_.eye.y - half.y) / worldSize.y};
+        part = needed ? unionOf(centred, *needed) : centred;
+        part = {std::max(part.x0, 0.0f), std::max(part.y0, 0.0f), std::min(part.x1, 1.0f), std::min(part.y1, 1.0f)};
+    }
+    Vec2 pixels{whole.x * (part.x1 - part.x0), whole.y * (part.y1 - part.y0)};
     if (const float longest = std::max(pixels.x, pixels.y); longest > kLargestSide)
         pixels = pixels * (kLargestSide / longest);
-    return {{id, rasterScale}, world.sprites().path(id), std::max(1, int(std::lround(pixels.x))),
+    return {{id, rasterScale}, world.sprites().path(id), part, std::max(1, int(std::lround(pixels.x))),
             std::max(1, int(std::lround(pixels.y)))};
 }
 
-SDL_Texture* SdlSpriteTextures::texture(World& world, int id, int rasterScale) {
-    if (auto it = textures_.find({id, rasterScale}); it != textures_.end()) return it->second.texture.get();
-    if (failed_.count(id)) return nullptr;
-    const RasterJob job = jobFor(world, id, rasterScale);
-    return upload(world, job.key, rasteriser_.take(job));
+SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, int id, int rasterScale, const Quad* quads,
+                                                      int quadCount) {
+    UnitRect needed = visiblePart(quads, quadCount, view_.size);
+    auto it = textures_.find({id, rasterScale});
+    if (it != textures_.end() && contains(it->second.part, needed)) return {it->second.texture.get(), it->second.part};
+    if (failed_.count(id)) return {};
+    if (it != textures_.end()) needed = unionOf(needed, it->second.part);  // it showed more than before
+    // Pixels past the visible edge keep the linear filter from fading the screen's border.
+    const Vec2 whole = size(world, id) * (view_.pixelsPerUnit * float(rasterScale));
+    if (whole.x > 0 && whole.y > 0)
+        needed = {needed.x0 - kEdgePixels / whole.x, needed.y0 - kEdgePixels / whole.y, needed.x1 + kEdgePixels / whole.x,
+                  needed.y1 + kEdgePixels / whole.y};
+    return upload(world, rasteriser_.take(jobFor(world, id, rasterScale, needed)));
 }
 
-SDL_Texture* SdlSpriteTextures::upload(World& world, std::pair<int, int> key, SurfacePtr surface) {
+SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made) {
     TexturePtr texture;
-    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (made.surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
     if (!texture) {
-        world.log("Sprite: cannot rasterise " + world.sprites().path(key.first) + ": " + SDL_GetError());
-        failed_.insert(key.first);
-        return nullptr;
+        world.log("Sprite: cannot rasterise " + world.sprites().path(made.key.first) + ": " + SDL_GetError());
+        failed_.insert(made.key.first);
+        return {};
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    Held& held = textures_[key];
+    Held& held = textures_[made.key];
     bytes_ -= held.bytes;
-    held.bytes = size_t(surface->w) * size_t(surface->h) * 4;
+    held.bytes = size_t(made.surface->w) * size_t(made.surface->h) * 4;
     bytes_ += held.bytes;
     held.texture = std::move(texture);
-    return held.texture.get();
+    held.part = made.part;
+    return {held.texture.get(), held.part};
 }
 
 void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>& frame) {
@@ -96,15 +125,15 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     for (const World::PreparedScene& p : world.preparedScenes()) {
         if (!queuedScenes_.insert({p.name, p.duringLoad}).second) continue;
         for (int id : world.scenes().spritesOf(p.name))
-            if (!textures_.count({id, 1}) && !failed_.count(id)) rasteriser_.queue(jobFor(world, id, 1));
+            if (!textures_.count({id, 1}) && !failed_.count(id)) rasteriser_.queue(jobFor(world, id, 1, std::nullopt));
     }
 
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();
     size_t uploaded = 0;
     while (uploaded < toUpload_.size() && msSince(start) < kUploadBudgetMs) {
-        auto& [key, surface] = toUpload_[uploaded++];
-        if (!textures_.count(key)) upload(world, key, std::move(surface));
+        Rastered& made = toUpload_[uploaded++];
+        if (!textures_.count(made.key)) upload(world, std::move(made));
     }
     toUpload_.erase(toUpload_.begin(), toUpload_.begin() + std::ptrdiff_t(uploaded));
 }
@@ -125,7 +154,7 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
         bytes_ -= it->second.bytes;
         it = textures_.erase(it);
     }
-    std::erase_if(toUpload_, [&](const auto& finished) { return !kept.count(finished.first.first); });
+    std::erase_if(toUpload_, [&](const Rastered& made) { return !kept.count(made.key.first); });
     if (bytes_ < before) returnFreedMemory();
 }
 

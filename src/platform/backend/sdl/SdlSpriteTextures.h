@@ -1,7 +1,8 @@
 // SdlSpriteTextures: the sprites' SVG pictures rasterised for this screen and kept as textures, one
 // for each sprite and raster scale, at the size they are drawn (100 SVG units are one world unit,
 // times the screen's pixels per unit, times the raster scale); a new pixel density rasterises
-// afresh.
+// afresh. A picture bigger than the screen (a backdrop) is rasterised only where it shows, and
+// again, wider, should it ever show more.
 //
 // Textures follow the scenes: the pictures of a scene the world prepares are made on a worker
 // thread and uploaded a few a frame while the current scene still shows, so the change itself
@@ -9,6 +10,7 @@
 // nor anything on screen uses are let go.
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,11 +19,12 @@
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SvgRasteriser.h"
 #include "platform/core/Vec.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/ScreenView.h"
 
 namespace nk {
 
 class World;
-struct DrawCommand;
 
 class SdlSpriteTextures {
 public:
@@ -29,9 +32,13 @@ public:
 
     // The picture's size in world units; (0, 0) when the file has no readable size.
     Vec2 size(World& world, int spriteId);
-    // Null (logged once per sprite) when it cannot be rasterised.
-    SDL_Texture* texture(World& world, int spriteId, int rasterScale);
-    void setPixelsPerUnit(float pixelsPerUnit);
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null (logged once per sprite) when it cannot be rasterised
+        UnitRect part;                   // the part of the picture the texture holds
+    };
+    // The texture for drawing these quads of the sprite.
+    Picture texture(World& world, int spriteId, int rasterScale, const Quad* quads, int quadCount);
+    void setView(const ScreenView& view);
     // Once a frame, before drawing `frame`: follows scene changes and preparations, and uploads
     // pictures the worker has finished, within a small share of the frame.
     void beginFrame(World& world, const std::vector<DrawCommand>& frame);
@@ -43,20 +50,23 @@ public:
 private:
     struct Held {
         TexturePtr texture;
+        UnitRect part;
         size_t bytes = 0;
     };
-    RasterJob jobFor(World& world, int spriteId, int rasterScale);
-    SDL_Texture* upload(World& world, std::pair<int, int> key, SurfacePtr surface);
+    // `needed`: the part that must show; a picture bigger than the screen gets only that and what
+    // the screen shows of it when it is centred on the view, a smaller one all of itself.
+    RasterJob jobFor(World& world, int spriteId, int rasterScale, std::optional<UnitRect> needed);
+    Picture upload(World& world, Rastered made);
     void keepOnly(World& world, const std::vector<DrawCommand>& frame);
 
     SDL_Renderer* renderer_;
-    float pixelsPerUnit_ = 0;
+    ScreenView view_;
     std::map<int, Vec2> sizes_;
     std::map<std::pair<int, int>, Held> textures_;
     std::set<int> failed_;
     size_t bytes_ = 0;
     SvgRasteriser rasteriser_;
-    std::vector<std::pair<std::pair<int, int>, SurfacePtr>> toUpload_;  // finished, not yet uploaded
+    std::vector<Rastered> toUpload_;  // finished, not yet uploaded
     uint64_t sceneLoadsSeen_ = 0;
     std::set<std::pair<std::string, uint64_t>> queuedScenes_;  // prepared scenes already queued
 };

@@ -3,13 +3,27 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "platform/render/SvgSize.h"
+#include "platform/render/VisiblePart.h"
 
 namespace nk {
 
-SurfacePtr rasteriseSvg(const std::string& path, int width, int height) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+SurfacePtr rasteriseSvg(const RasterJob& job) {
+    SDL_RWops* file = nullptr;
+    std::string cropped;
+    if (job.part == UnitRect{}) {
+        file = SDL_RWFromFile(job.path.c_str(), "rb");
+    } else {
+        std::ifstream in(job.path, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (auto part = svgCropped(text, job.part)) cropped = std::move(*part);
+        if (!cropped.empty()) file = SDL_RWFromConstMem(cropped.data(), int(cropped.size()));
+    }
     if (!file) return nullptr;
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(file, width, height));
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(file, job.width, job.height));
     SDL_RWclose(file);
     return surface;
 }
@@ -36,24 +50,24 @@ void SvgRasteriser::queue(RasterJob job) {
     wake_.notify_one();
 }
 
-SurfacePtr SvgRasteriser::take(const RasterJob& job) {
+Rastered SvgRasteriser::take(const RasterJob& job) {
     {
         std::unique_lock lock(mutex_);
         std::erase_if(queued_, [&](const RasterJob& q) { return q.key == job.key; });
         done_.wait(lock, [&] { return working_ != job.key; });
         if (auto it = finished_.find(job.key); it != finished_.end()) {
-            SurfacePtr surface = std::move(it->second);
+            Rastered made = std::move(it->second);
             finished_.erase(it);
-            return surface;
+            if (contains(made.part, job.part)) return made;
         }
     }
-    return rasteriseSvg(job.path, job.width, job.height);
+    return {job.key, job.part, rasteriseSvg(job)};
 }
 
-std::vector<std::pair<std::pair<int, int>, SurfacePtr>> SvgRasteriser::takeFinished() {
+std::vector<Rastered> SvgRasteriser::takeFinished() {
     std::lock_guard lock(mutex_);
-    std::vector<std::pair<std::pair<int, int>, SurfacePtr>> out;
-    for (auto& [key, surface] : finished_) out.emplace_back(key, std::move(surface));
+    std::vector<Rastered> out;
+    for (auto& [key, made] : finished_) out.push_back(std::move(made));
     finished_.clear();
     return out;
 }
@@ -75,10 +89,10 @@ void SvgRasteriser::work() {
         working_ = job.key;
         const int generation = generation_;
         lock.unlock();
-        SurfacePtr surface = rasteriseSvg(job.path, job.width, job.height);
+        SurfacePtr surface = rasteriseSvg(job);
         lock.lock();
         // A picture that will not read is left for take(), which reports it on the render thread.
-        if (surface && generation == generation_) finished_[job.key] = std::move(surface);
+        if (surface && generation == generation_) finished_[job.key] = {job.key, job.part, std::move(surface)};
         working_ = {-1, 0};
         done_.notify_all();
     }

@@ -13,18 +13,27 @@
 #include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/render/SpritePieces.h"
 
 namespace nk {
 
-// One picture at one size: which sprite, at which raster scale, from which file, how many pixels.
+// One picture at one size: which sprite, at which raster scale, from which file, which part of
+// it, and how many pixels that part gets.
 struct RasterJob {
     std::pair<int, int> key;  // sprite id, raster scale
     std::string path;
+    UnitRect part;
     int width = 1, height = 1;
 };
 
-// The picture at that size; null when the file cannot be read.
-SurfacePtr rasteriseSvg(const std::string& path, int width, int height);
+// The job's pixels; null when the file cannot be read.
+SurfacePtr rasteriseSvg(const RasterJob& job);
+
+struct Rastered {
+    std::pair<int, int> key;
+    UnitRect part;        // of the picture
+    SurfacePtr surface;  // null when the file cannot be read
+};
 
 class SvgRasteriser {
 public:
@@ -35,10 +44,10 @@ public:
 
     // Queues a picture unless it is already queued, being made or made and not yet taken.
     void queue(RasterJob job);
-    // The picture now: finished, waited for, or made on this thread.
-    SurfacePtr take(const RasterJob& job);
+    // The picture now, holding at least the job's part: finished, waited for, or made on this thread.
+    Rastered take(const RasterJob& job);
     // The pictures the worker has finished since the last call.
-    std::vector<std::pair<std::pair<int, int>, SurfacePtr>> takeFinished();
+    std::vector<Rastered> takeFinished();
     // Forgets everything queued or finished (the screen's pixel density changed).
     void clear();
 
@@ -50,7 +59,7 @@ private:
     std::deque<RasterJob> queued_;
     std::pair<int, int> working_{-1, 0};  // the key being made; sprite -1 when idle
     int generation_ = 0;                  // bumped by clear(): what was being made is then dropped
-    std::map<std::pair<int, int>, SurfacePtr> finished_;
+    std::map<std::pair<int, int>, Rastered> finished_;
     bool stopping_ = false;
     std::thread thread_;  // last: starts once everything above exists
 };
