@@ -1,8 +1,10 @@
 #include "platform/render/SvgSize.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 
@@ -91,6 +93,18 @@ std::optional<Vec2> svgSizeOf(const std::string& svg) {
     if (w && h) return Vec2{*w, *h};
     if (const auto box = viewBoxOf(root->tag)) return Vec2{(*box)[2], (*box)[3]};
     return std::nullopt;
+}
+
+std::optional<Vec2> pngFileSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), head)) return std::nullopt;
+    auto word = [&](int at) { return float((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]); };
+    const Vec2 size{word(16), word(20)};  // the IHDR chunk comes first
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    return size;
 }
 
 std::optional<std::string> svgCropped(const std::string& svg, UnitRect part) {

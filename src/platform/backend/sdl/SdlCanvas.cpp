@@ -71,25 +71,34 @@ void SdlCanvas::draw(World& world) {
     SDL_Renderer* r = renderer_.get();
     SDL_RenderSetClipRect(r, nullptr);
     clip_.reset();
-    SDL_SetRenderDrawColor(r, kClear.r, kClear.g, kClear.b, kClear.a);
-    SDL_RenderClear(r);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     list_.build(world, {float(w), float(h)}, [&](int id) { return sprites_.size(world, id); });
     sprites_.setView(list_.view());
     sprites_.beginFrame(world, list_.commands());
 
-    for (const DrawCommand& c : list_.commands()) {
+    // On a software rasteriser every pixel drawn costs: what an opaque backdrop hides, the clear
+    // included, is not drawn at all.
+    const auto& commands = list_.commands();
+    const size_t first = firstShown(world, {float(w), float(h)});
+    if (first == 0) {
+        SDL_SetRenderDrawColor(r, kClear.r, kClear.g, kClear.b, kClear.a);
+        SDL_RenderClear(r);
+    }
+    for (size_t at = first; at < commands.size(); ++at) {
+        const DrawCommand& c = commands[at];
         SDL_Texture* texture = nullptr;
         Quad placedText;
         const Quad* quads = c.quads.data();
         int count = c.quadCount;
         UnitRect part;
+        bool opaque = false;
         switch (c.kind) {
             case DrawCommand::Kind::sprite: {
                 const auto picture = sprites_.texture(world, c.spriteId, c.rasterScale, quads, count);
                 texture = picture.texture;
                 part = picture.part;
+                opaque = picture.opaque;
                 break;
             }
             case DrawCommand::Kind::dot:
@@ -107,11 +116,15 @@ void SdlCanvas::draw(World& world) {
             }
         }
         if (!texture) continue;
-        if (c.clip != clip_ || texture != batchTexture_) flush();
+        SDL_Color color = colorOf(c.color);
+        if (color.a == 0) continue;  // rounds to nothing on screen
+        if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
+        // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
+        const bool blend = !(opaque && color.a == 0xFF);
+        if (c.clip != clip_ || texture != batchTexture_ || blend != batchBlends_) flush();
         setClip(c.clip);
         batchTexture_ = texture;
-        SDL_Color color = colorOf(c.color);
-        if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
+        batchBlends_ = blend;
         for (int i = 0; i < count; ++i) addQuad(quads[i], color, part);
     }
     flush();
@@ -139,10 +152,30 @@ void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect part) {
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+size_t SdlCanvas::firstShown(World& world, Vec2 screen) {
+    const auto& commands = list_.commands();
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.kind != DrawCommand::Kind::sprite || c.clip || c.quadCount != 1 || colorOf(c.color).a != 0xFF) continue;
+        const auto& corners = c.quads[0].corners;
+        float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+        for (const Vertex& v : corners) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        const bool upright = std::abs(corners[0].position.y - corners[1].position.y) < 1e-3f &&
+                             std::abs(corners[0].position.x - corners[3].position.x) < 1e-3f;
+        if (!upright || x0 > 0 || y0 > 0 || x1 < screen.x || y1 < screen.y) continue;
+        if (sprites_.texture(world, c.spriteId, c.rasterScale, c.quads.data(), 1).opaque) return i;
+    }
+    return 0;
+}
+
 void SdlCanvas::flush() {
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+    if (vertices_.empty()) return;
+    SDL_SetTextureBlendMode(batchTexture_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+               int(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }

@@ -33,6 +33,8 @@ public:
 
 private:
     void flush();
+    // The first command that shows: the last opaque picture that covers the whole screen, or 0.
+    size_t firstShown(World& world, Vec2 screen);
     void setClip(const std::optional<ScreenRect>& clip);
     void addQuad(Quad quad, SDL_Color color, UnitRect part = {});
 
@@ -43,6 +45,7 @@ private:
     DrawList list_;
     // Consecutive quads with one texture and one clip go to the renderer in one call.
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchBlends_ = true;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::optional<ScreenRect> clip_;

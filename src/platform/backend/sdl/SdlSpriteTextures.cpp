@@ -55,8 +55,9 @@ void SdlSpriteTextures::setView(const ScreenView& view) {
 Vec2 SdlSpriteTextures::size(World& world, int id) {
     if (auto it = sizes_.find(id); it != sizes_.end()) return it->second;
     Vec2 size;
-    if (auto svg = svgFileSize(world.sprites().path(id)))
-        size = *svg * (1 / kSvgUnitsPerWorldUnit);
+    const std::string& path = world.sprites().path(id);
+    if (auto picture = path.ends_with(".png") ? pngFileSize(path) : svgFileSize(path))
+        size = *picture * (1 / kSvgUnitsPerWorldUnit);
     else
         world.log("Sprite: " + world.sprites().path(id) + " gives no width and height; it is not drawn");
     sizes_[id] = size;
@@ -67,7 +68,8 @@ RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::
     const Vec2 worldSize = size(world, id);
     const Vec2 whole = worldSize * (view_.pixelsPerUnit * float(rasterScale));
     UnitRect part;
-    if (whole.x > view_.size.x || whole.y > view_.size.y) {
+    const std::string& path = world.sprites().path(id);
+    if (!path.ends_with(".png") && (whole.x > view_.size.x || whole.y > view_.size.y)) {
         // What the screen shows of it centred on the view, a few pixels wider for smooth edges.
         const Vec2 half = view_.size * (0.5f / view_.pixelsPerUnit) + Vec2{kEdgePixels, kEdgePixels} * (1 / view_.pixelsPerUnit);
         const UnitRect centred{0.5f + (view_.eye.x - half.x) / worldSize.x, 0.5f - (view_.eye.y + half.y) / worldSize.y,
@@ -78,7 +80,7 @@ RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::
     Vec2 pixels{whole.x * (part.x1 - part.x0), whole.y * (part.y1 - part.y0)};
     if (const float longest = std::max(pixels.x, pixels.y); longest > kLargestSide)
         pixels = pixels * (kLargestSide / longest);
-    return {{id, rasterScale}, world.sprites().path(id), part, std::max(1, int(std::lround(pixels.x))),
+    return {{id, rasterScale}, path, part, std::max(1, int(std::lround(pixels.x))),
             std::max(1, int(std::lround(pixels.y)))};
 }
 
@@ -86,7 +88,8 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, int id, int 
                                                       int quadCount) {
     UnitRect needed = visiblePart(quads, quadCount, view_.size);
     auto it = textures_.find({id, rasterScale});
-    if (it != textures_.end() && contains(it->second.part, needed)) return {it->second.texture.get(), it->second.part};
+    if (it != textures_.end() && contains(it->second.part, needed))
+        return {it->second.texture.get(), it->second.part, it->second.opaque};
     if (failed_.count(id)) return {};
     if (it != textures_.end()) needed = unionOf(needed, it->second.part);  // it showed more than before
     // Pixels past the visible edge keep the linear filter from fading the screen's border.
@@ -113,7 +116,8 @@ SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made
     bytes_ += held.bytes;
     held.texture = std::move(texture);
     held.part = made.part;
-    return {held.texture.get(), held.part};
+    held.opaque = made.opaque;
+    return {held.texture.get(), held.part, held.opaque};
 }
 
 void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>& frame) {

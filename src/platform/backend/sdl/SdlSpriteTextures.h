@@ -35,6 +35,7 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null (logged once per sprite) when it cannot be rasterised
         UnitRect part;                   // the part of the picture the texture holds
+        bool opaque = false;             // no pixel lets anything through: drawn opaque, it needs no blending
     };
     // The texture for drawing these quads of the sprite.
     Picture texture(World& world, int spriteId, int rasterScale, const Quad* quads, int quadCount);
@@ -51,6 +52,7 @@ private:
     struct Held {
         TexturePtr texture;
         UnitRect part;
+        bool opaque = false;
         size_t bytes = 0;
     };
     // `needed`: the part that must show; a picture bigger than the screen gets only that and what

@@ -11,7 +11,21 @@
 
 namespace nk {
 
-SurfacePtr rasteriseSvg(const RasterJob& job) {
+bool isOpaque(SDL_Surface* surface) {
+    if (!surface) return false;
+    const SDL_PixelFormat* f = surface->format;
+    if (!f->Amask) return true;
+    if (f->BytesPerPixel != 4) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+}
+
+SurfacePtr rasterise(const RasterJob& job) {
+    if (job.path.ends_with(".png")) return SurfacePtr(IMG_Load(job.path.c_str()));
     SDL_RWops* file = nullptr;
     std::string cropped;
     if (job.part == UnitRect{}) {
@@ -61,7 +75,9 @@ Rastered SvgRasteriser::take(const RasterJob& job) {
             if (contains(made.part, job.part)) return made;
         }
     }
-    return {job.key, job.part, rasteriseSvg(job)};
+    SurfacePtr surface = rasterise(job);
+    const bool opaque = isOpaque(surface.get());
+    return {job.key, job.part, std::move(surface), opaque};
 }
 
 std::vector<Rastered> SvgRasteriser::takeFinished() {
@@ -89,10 +105,11 @@ void SvgRasteriser::work() {
         working_ = job.key;
         const int generation = generation_;
         lock.unlock();
-        SurfacePtr surface = rasteriseSvg(job);
+        SurfacePtr surface = rasterise(job);
+        const bool opaque = isOpaque(surface.get());
         lock.lock();
         // A picture that will not read is left for take(), which reports it on the render thread.
-        if (surface && generation == generation_) finished_[job.key] = {job.key, job.part, std::move(surface)};
+        if (surface && generation == generation_) finished_[job.key] = {job.key, job.part, std::move(surface), opaque};
         working_ = {-1, 0};
         done_.notify_all();
     }

@@ -26,14 +26,18 @@ struct RasterJob {
     int width = 1, height = 1;
 };
 
-// The job's pixels; null when the file cannot be read.
-SurfacePtr rasteriseSvg(const RasterJob& job);
+// The job's pixels (a PNG as it is); null when the file cannot be read.
+SurfacePtr rasterise(const RasterJob& job);
 
 struct Rastered {
     std::pair<int, int> key;
     UnitRect part;        // of the picture
     SurfacePtr surface;  // null when the file cannot be read
+    bool opaque = false;  // every pixel fully covers what is below
 };
+
+// True when no pixel of the surface lets anything through.
+bool isOpaque(SDL_Surface* surface);
 
 class SvgRasteriser {
 public:
