@@ -46,7 +46,7 @@ TEST(VisiblePart, IsWhatTheScreenShowsOfAnUprightQuadAndAllOfATurnedOne) {
 
 TEST(VisiblePart, CuttingAQuadToAPartKeepsEveryPointOfThePictureWhereItWas) {
     Quad quad = upright(150, -25, -50, 75);  // mirrored
-    ASSERT_TRUE(nk::cutToPart(quad, {0.25f, 0.5f, 0.75f, 1}));
+    ASSERT_TRUE(nk::cutQuad(quad, {0.25f, 0.5f, 0.75f, 1}, {0.25f, 0.5f, 0.75f, 1}));
     // The picture's point (0.25, 0.5) sat at x = 150 - 0.25 * 200 = 100, y = -25 + 0.5 * 100 = 25:
     // it is the new top-left corner, the part's own (0, 0).
     EXPECT_FLOAT_EQ(quad.corners[0].position.x, 100);
@@ -60,7 +60,24 @@ TEST(VisiblePart, CuttingAQuadToAPartKeepsEveryPointOfThePictureWhereItWas) {
 
     Quad piece = upright(0, 0, 10, 10);
     piece.corners[1].uv.x = piece.corners[2].uv.x = 0.2f;  // a fill showing the left fifth
-    EXPECT_FALSE(nk::cutToPart(piece, {0.5f, 0, 1, 1})) << "none of it in the part";
+    EXPECT_FALSE(nk::cutQuad(piece, {0.5f, 0, 1, 1}, {0.5f, 0, 1, 1})) << "none of it in the part";
+
+    // A turned quad stays the same picture, only smaller: every corner lands on the old mapping.
+    Quad turned{{{{{10, 0}, {0, 0}}, {{20, 10}, {1, 0}}, {{10, 20}, {1, 1}}, {{0, 10}, {0, 1}}}}};
+    ASSERT_TRUE(nk::cutQuad(turned, {0.1f, 0.1f, 0.9f, 0.9f}, {0, 0, 1, 1}));
+    const float expected[4][2] = {{10, 2}, {18, 10}, {10, 18}, {2, 10}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(turned.corners[size_t(i)].position.x, expected[i][0], 1e-4f) << "corner " << i;
+        EXPECT_NEAR(turned.corners[size_t(i)].position.y, expected[i][1], 1e-4f) << "corner " << i;
+    }
+
+    // Keeping less than the texture holds: the coordinates stay fractions of what it holds.
+    Quad whole = upright(0, 0, 100, 100);
+    ASSERT_TRUE(nk::cutQuad(whole, {0.1f, 0.2f, 0.9f, 0.8f}, {0, 0, 1, 1}));
+    EXPECT_FLOAT_EQ(whole.corners[0].position.x, 10);
+    EXPECT_FLOAT_EQ(whole.corners[0].position.y, 20);
+    EXPECT_FLOAT_EQ(whole.corners[0].uv.x, 0.1f);
+    EXPECT_FLOAT_EQ(whole.corners[2].uv.y, 0.8f);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void SdlCanvas::draw(World& world) {
         Quad placedText;
         const Quad* quads = c.quads.data();
         int count = c.quadCount;
-        UnitRect part;
+        UnitRect part, content;
         bool opaque = false;
         switch (c.kind) {
             case DrawCommand::Kind::sprite: {
@@ -99,6 +99,7 @@ void SdlCanvas::draw(World& world) {
                 texture = picture.texture;
                 part = picture.part;
                 opaque = picture.opaque;
+                content = picture.content;
                 break;
             }
             case DrawCommand::Kind::dot:
@@ -125,7 +126,7 @@ void SdlCanvas::draw(World& world) {
         setClip(c.clip);
         batchTexture_ = texture;
         batchBlends_ = blend;
-        for (int i = 0; i < count; ++i) addQuad(quads[i], color, part);
+        for (int i = 0; i < count; ++i) addQuad(quads[i], color, content, part);
     }
     flush();
     text_.endFrame();
@@ -144,9 +145,10 @@ void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
-void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect part) {
-    // The texture may hold only `part` of the picture: the rest of the quad is off screen anyway.
-    if (part != UnitRect{} && !cutToPart(quad, part)) return;
+void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect part) {
+    // Only what shows is drawn: the see-through margin of the picture costs as much to fill as
+    // the rest, and the texture may hold only `part` of the picture (the rest is off screen).
+    if ((content != UnitRect{} || part != UnitRect{}) && !cutQuad(quad, content, part)) return;
     const int base = int(vertices_.size());
     for (const Vertex& v : quad.corners) vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);

@@ -36,7 +36,8 @@ private:
     // The first command that shows: the last opaque picture that covers the whole screen, or 0.
     size_t firstShown(World& world, Vec2 screen);
     void setClip(const std::optional<ScreenRect>& clip);
-    void addQuad(Quad quad, SDL_Color color, UnitRect part = {});
+    // `content`: the part of the picture to draw; `part`: the part the texture holds.
+    void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect part = {});
 
     RendererPtr renderer_;
     SdlSpriteTextures sprites_;

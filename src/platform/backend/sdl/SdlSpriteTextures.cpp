@@ -89,7 +89,7 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, int id, int 
     UnitRect needed = visiblePart(quads, quadCount, view_.size);
     auto it = textures_.find({id, rasterScale});
     if (it != textures_.end() && contains(it->second.part, needed))
-        return {it->second.texture.get(), it->second.part, it->second.opaque};
+        return {it->second.texture.get(), it->second.part, it->second.opaque, it->second.content};
     if (failed_.count(id)) return {};
     if (it != textures_.end()) needed = unionOf(needed, it->second.part);  // it showed more than before
     // Pixels past the visible edge keep the linear filter from fading the screen's border.
@@ -116,8 +116,12 @@ SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made
     bytes_ += held.bytes;
     held.texture = std::move(texture);
     held.part = made.part;
-    held.opaque = made.opaque;
-    return {held.texture.get(), held.part, held.opaque};
+    held.opaque = made.coverage.opaque;
+    // The content is in the texture's fractions: in the whole picture's, it sits inside the part.
+    const UnitRect& c = made.coverage.content;
+    const float pw = made.part.x1 - made.part.x0, ph = made.part.y1 - made.part.y0;
+    held.content = {made.part.x0 + c.x0 * pw, made.part.y0 + c.y0 * ph, made.part.x0 + c.x1 * pw, made.part.y0 + c.y1 * ph};
+    return {held.texture.get(), held.part, held.opaque, held.content};
 }
 
 void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>& frame) {

@@ -11,17 +11,27 @@
 
 namespace nk {
 
-bool isOpaque(SDL_Surface* surface) {
-    if (!surface) return false;
+Coverage coverageOf(SDL_Surface* surface) {
+    if (!surface || surface->w <= 0 || surface->h <= 0) return {};
     const SDL_PixelFormat* f = surface->format;
-    if (!f->Amask) return true;
-    if (f->BytesPerPixel != 4) return false;
+    if (!f->Amask) return {true, {}};
+    if (f->BytesPerPixel != 4) return {};
+    bool opaque = true;
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & f->Amask) != f->Amask) return false;
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 alpha = row[x] & f->Amask;
+            if (alpha != f->Amask) opaque = false;
+            if (!alpha) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
     }
-    return true;
+    if (x1 < 0) return {false, {0, 0, 0, 0}};  // nothing shows at all
+    const float w = float(surface->w), h = float(surface->h);
+    return {opaque, {float(std::max(x0 - 1, 0)) / w, float(std::max(y0 - 1, 0)) / h, float(std::min(x1 + 2, surface->w)) / w,
+                     float(std::min(y1 + 2, surface->h)) / h}};
 }
 
 SurfacePtr rasterise(const RasterJob& job) {
@@ -76,8 +86,8 @@ Rastered SvgRasteriser::take(const RasterJob& job) {
         }
     }
     SurfacePtr surface = rasterise(job);
-    const bool opaque = isOpaque(surface.get());
-    return {job.key, job.part, std::move(surface), opaque};
+    const Coverage coverage = coverageOf(surface.get());
+    return {job.key, job.part, std::move(surface), coverage};
 }
 
 std::vector<Rastered> SvgRasteriser::takeFinished() {
@@ -106,10 +116,10 @@ void SvgRasteriser::work() {
         const int generation = generation_;
         lock.unlock();
         SurfacePtr surface = rasterise(job);
-        const bool opaque = isOpaque(surface.get());
+        const Coverage coverage = coverageOf(surface.get());
         lock.lock();
         // A picture that will not read is left for take(), which reports it on the render thread.
-        if (surface && generation == generation_) finished_[job.key] = {job.key, job.part, std::move(surface), opaque};
+        if (surface && generation == generation_) finished_[job.key] = {job.key, job.part, std::move(surface), coverage};
         working_ = {-1, 0};
         done_.notify_all();
     }

@@ -29,15 +29,22 @@ struct RasterJob {
 // The job's pixels (a PNG as it is); null when the file cannot be read.
 SurfacePtr rasterise(const RasterJob& job);
 
+// What a picture's pixels let through.
+struct Coverage {
+    bool opaque = false;  // every pixel fully covers what is below
+    UnitRect content;     // fractions of the surface outside which every pixel is see-through
+};
+
+// Reads the alpha of every pixel; the content keeps one pixel round what shows, which a linear
+// filter still reaches.
+Coverage coverageOf(SDL_Surface* surface);
+
 struct Rastered {
     std::pair<int, int> key;
     UnitRect part;        // of the picture
     SurfacePtr surface;  // null when the file cannot be read
-    bool opaque = false;  // every pixel fully covers what is below
+    Coverage coverage;
 };
-
-// True when no pixel of the surface lets anything through.
-bool isOpaque(SDL_Surface* surface);
 
 class SvgRasteriser {
 public:
