@@ -40,6 +40,29 @@ bool contains(UnitRect outer, UnitRect inner) {
            inner.y1 <= outer.y1 + slack;
 }
 
+bool cutQuad(Quad& quad, UnitRect keep, UnitRect part) {
+    const Vertex &tl = quad.corners[0], &tr = quad.corners[1], &bl = quad.corners[3];
+    const float du = tr.uv.x - tl.uv.x, dv = bl.uv.y - tl.uv.y;
+    if (du == 0 || dv == 0) return false;
+    const UnitRect have = uvBounds(quad);
+    const UnitRect cut{std::max(have.x0, keep.x0), std::max(have.y0, keep.y0), std::min(have.x1, keep.x1),
+                       std::min(have.y1, keep.y1)};
+    if (cut.x1 <= cut.x0 || cut.y1 <= cut.y0) return false;
+    // The quad is the picture's rectangle mapped without bending: any (u, v) has one place.
+    // Copies: the corners are rewritten below.
+    const Vec2 origin = tl.position, originUv = tl.uv, alongU = (tr.position - tl.position) * (1 / du),
+               alongV = (bl.position - tl.position) * (1 / dv);
+    auto place = [=](float u, float v) { return origin + alongU * (u - originUv.x) + alongV * (v - originUv.y); };
+    const float sx = 1 / (part.x1 - part.x0), sy = 1 / (part.y1 - part.y0);
+    // The corners keep their order, so a mirrored quad stays mirrored.
+    const float u0 = du > 0 ? cut.x0 : cut.x1, u1 = du > 0 ? cut.x1 : cut.x0;
+    const float v0 = dv > 0 ? cut.y0 : cut.y1, v1 = dv > 0 ? cut.y1 : cut.y0;
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i)
+        quad.corners[size_t(i)] = {place(us[i], vs[i]), {(us[i] - part.x0) * sx, (vs[i] - part.y0) * sy}};
+    return true;
+}
+
 UnitRect visiblePart(const Quad* quads, int count, Vec2 screen) {
     bool any = false;
     UnitRect seen{1, 1, 0, 0}, all{1, 1, 0, 0};

@@ -12,6 +12,10 @@ namespace nk {
 // when none is on screen.
 UnitRect visiblePart(const Quad* quads, int count, Vec2 screen);
 
+// Cuts the quad down to the `keep` part of the picture and gives its texture coordinates as
+// fractions of `frame` (the part a texture holds); false when none of the quad lies in `keep`.
+bool cutQuad(Quad& quad, UnitRect keep, UnitRect frame);
+
 // The smallest rectangle that holds both.
 UnitRect unionOf(UnitRect a, UnitRect b);
 bool contains(UnitRect outer, UnitRect inner);

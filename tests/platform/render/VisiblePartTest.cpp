@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "platform/render/Outline.h"
 #include "platform/render/VisiblePart.h"
 
 namespace {
@@ -47,50 +44,40 @@ TEST(VisiblePart, IsWhatTheScreenShowsOfAnUprightQuadAndAllOfATurnedOne) {
     }
 }
 
-TEST(Outline, CuttingAQuadToItKeepsEveryPointOfThePictureWhereItWas) {
+TEST(VisiblePart, CuttingAQuadToAPartKeepsEveryPointOfThePictureWhereItWas) {
     Quad quad = upright(150, -25, -50, 75);  // mirrored
-    const UnitRect part{0.25f, 0.5f, 0.75f, 1};
-    nk::Polygon cut = nk::cutQuad(quad, nk::Outline::of(part), part);
-    ASSERT_EQ(cut.count, 4);
-    // The picture's point (0.25, 0.5) sat at x = 150 - 0.25 * 200 = 100, y = -25 + 0.5 * 100 = 25,
-    // and becomes the part's own (0, 0); (0.75, 1) sat at (0, 75) and becomes (1, 1).
-    auto cornerAt = [&](float u, float v) -> const nk::Vertex* {
-        for (int i = 0; i < cut.count; ++i)
-            if (std::abs(cut.corners[size_t(i)].uv.x - u) < 1e-5f && std::abs(cut.corners[size_t(i)].uv.y - v) < 1e-5f)
-                return &cut.corners[size_t(i)];
-        return nullptr;
-    };
-    ASSERT_TRUE(cornerAt(0, 0) && cornerAt(1, 1));
-    EXPECT_NEAR(cornerAt(0, 0)->position.x, 100, 1e-3f);
-    EXPECT_NEAR(cornerAt(0, 0)->position.y, 25, 1e-3f);
-    EXPECT_NEAR(cornerAt(1, 1)->position.x, 0, 1e-3f);
-    EXPECT_NEAR(cornerAt(1, 1)->position.y, 75, 1e-3f);
-
-    // A turned quad keeps its mapping: the picture's centre stays where it was, and a diagonal cut
-    // takes a corner off.
-    Quad turned{{{{{10, 0}, {0, 0}}, {{20, 10}, {1, 0}}, {{10, 20}, {1, 1}}, {{0, 10}, {0, 1}}}}};
-    nk::Outline corner = nk::Outline::of({0, 0, 1, 1});
-    corner.add({1, 1, 1.5f});  // u + v <= 1.5
-    cut = nk::cutQuad(turned, corner, {0, 0, 1, 1});
-    EXPECT_EQ(cut.count, 5);
-    for (int i = 0; i < cut.count; ++i) {
-        const nk::Vertex& v = cut.corners[size_t(i)];
-        EXPECT_NEAR(v.position.x, 10 + 10 * v.uv.x - 10 * v.uv.y, 1e-3f);
-        EXPECT_NEAR(v.position.y, 10 * v.uv.x + 10 * v.uv.y, 1e-3f);
-        EXPECT_LE(v.uv.x + v.uv.y, 1.5f + 1e-5f);
-    }
+    ASSERT_TRUE(nk::cutQuad(quad, {0.25f, 0.5f, 0.75f, 1}, {0.25f, 0.5f, 0.75f, 1}));
+    // The picture's point (0.25, 0.5) sat at x = 150 - 0.25 * 200 = 100, y = -25 + 0.5 * 100 = 25:
+    // it is the new top-left corner, the part's own (0, 0).
+    EXPECT_FLOAT_EQ(quad.corners[0].position.x, 100);
+    EXPECT_FLOAT_EQ(quad.corners[0].position.y, 25);
+    EXPECT_FLOAT_EQ(quad.corners[0].uv.x, 0);
+    EXPECT_FLOAT_EQ(quad.corners[0].uv.y, 0);
+    EXPECT_FLOAT_EQ(quad.corners[2].position.x, 0);
+    EXPECT_FLOAT_EQ(quad.corners[2].position.y, 75);
+    EXPECT_FLOAT_EQ(quad.corners[2].uv.x, 1);
+    EXPECT_FLOAT_EQ(quad.corners[2].uv.y, 1);
 
     Quad piece = upright(0, 0, 10, 10);
     piece.corners[1].uv.x = piece.corners[2].uv.x = 0.2f;  // a fill showing the left fifth
-    EXPECT_LT(nk::cutQuad(piece, nk::Outline::of({0.5f, 0, 1, 1}), {0, 0, 1, 1}).count, 3) << "none of it inside";
-}
+    EXPECT_FALSE(nk::cutQuad(piece, {0.5f, 0, 1, 1}, {0.5f, 0, 1, 1})) << "none of it in the part";
 
-TEST(Outline, SeenFromThePictureThatHoldsItsTextureAsAPart) {
-    // The texture's left half, u <= 0.5, is the picture's u <= 0.25 + 0.5 * 0.5 when the texture
-    // holds the picture's middle half.
-    const nk::Outline inPicture = nk::Outline::of({0, 0, 0.5f, 1}).inPicture({0.25f, 0, 0.75f, 1});
-    const nk::HalfPlane right = inPicture.planes[1];
-    EXPECT_NEAR(right.c / right.a, 0.5f, 1e-6f);
+    // A turned quad stays the same picture, only smaller: every corner lands on the old mapping.
+    Quad turned{{{{{10, 0}, {0, 0}}, {{20, 10}, {1, 0}}, {{10, 20}, {1, 1}}, {{0, 10}, {0, 1}}}}};
+    ASSERT_TRUE(nk::cutQuad(turned, {0.1f, 0.1f, 0.9f, 0.9f}, {0, 0, 1, 1}));
+    const float expected[4][2] = {{10, 2}, {18, 10}, {10, 18}, {2, 10}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(turned.corners[size_t(i)].position.x, expected[i][0], 1e-4f) << "corner " << i;
+        EXPECT_NEAR(turned.corners[size_t(i)].position.y, expected[i][1], 1e-4f) << "corner " << i;
+    }
+
+    // Keeping less than the texture holds: the coordinates stay fractions of what it holds.
+    Quad whole = upright(0, 0, 100, 100);
+    ASSERT_TRUE(nk::cutQuad(whole, {0.1f, 0.2f, 0.9f, 0.8f}, {0, 0, 1, 1}));
+    EXPECT_FLOAT_EQ(whole.corners[0].position.x, 10);
+    EXPECT_FLOAT_EQ(whole.corners[0].position.y, 20);
+    EXPECT_FLOAT_EQ(whole.corners[0].uv.x, 0.1f);
+    EXPECT_FLOAT_EQ(whole.corners[2].uv.y, 0.8f);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "platform/core/World.h"
-#include "platform/render/Outline.h"
 #include "platform/render/VisiblePart.h"
 
 namespace nk {
@@ -92,8 +91,7 @@ void SdlCanvas::draw(World& world) {
         Quad placedText;
         const Quad* quads = c.quads.data();
         int count = c.quadCount;
-        UnitRect part;
-        Outline content;
+        UnitRect part, content;
         bool opaque = false;
         switch (c.kind) {
             case DrawCommand::Kind::sprite: {
@@ -147,22 +145,13 @@ void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
-void SdlCanvas::addQuad(const Quad& quad, SDL_Color color, const Outline& content, UnitRect part) {
+void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect part) {
+    // Only what shows is drawn: the see-through margin of the picture costs as much to fill as
+    // the rest, and the texture may hold only `part` of the picture (the rest is off screen).
+    if ((content != UnitRect{} || part != UnitRect{}) && !cutQuad(quad, content, part)) return;
     const int base = int(vertices_.size());
-    if (content.count == 0) {
-        for (const Vertex& v : quad.corners) vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
-        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
-        return;
-    }
-    // Only what shows is drawn: the see-through margin of a picture costs as much to fill as the
-    // rest, and the texture may hold only `part` of the picture (the rest is off screen).
-    const Polygon shape = cutQuad(quad, content, part);
-    for (int i = 0; i < shape.count; ++i) {
-        const Vertex& v = shape.corners[size_t(i)];
-        vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
-    }
-    for (int i = 2; i < shape.count; ++i)
-        for (int corner : {0, i - 1, i}) indices_.push_back(base + corner);
+    for (const Vertex& v : quad.corners) vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
 size_t SdlCanvas::firstShown(World& world, Vec2 screen) {

@@ -9,7 +9,6 @@
 #include "platform/backend/sdl/SdlSpriteTextures.h"
 #include "platform/backend/sdl/SdlTextTextures.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Outline.h"
 
 namespace nk {
 
@@ -37,8 +36,8 @@ private:
     // The first command that shows: the last opaque picture that covers the whole screen, or 0.
     size_t firstShown(World& world, Vec2 screen);
     void setClip(const std::optional<ScreenRect>& clip);
-    // `content`: where the picture shows (none: draw the quad whole); `part`: what the texture holds.
-    void addQuad(const Quad& quad, SDL_Color color, const Outline& content = {}, UnitRect part = {});
+    // `content`: the part of the picture to draw; `part`: the part the texture holds.
+    void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect part = {});
 
     RendererPtr renderer_;
     SdlSpriteTextures sprites_;

@@ -118,8 +118,9 @@ SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made
     held.part = made.part;
     held.opaque = made.coverage.opaque;
     // The content is in the texture's fractions: in the whole picture's, it sits inside the part.
-    held.content = made.coverage.content.inPicture(made.part);
-    for (const HalfPlane& edge : Outline::of(made.part).planes) held.content.add(edge);
+    const UnitRect& c = made.coverage.content;
+    const float pw = made.part.x1 - made.part.x0, ph = made.part.y1 - made.part.y0;
+    held.content = {made.part.x0 + c.x0 * pw, made.part.y0 + c.y0 * ph, made.part.x0 + c.x1 * pw, made.part.y0 + c.y1 * ph};
     return {held.texture.get(), held.part, held.opaque, held.content};
 }
 

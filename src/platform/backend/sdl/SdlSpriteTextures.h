@@ -36,7 +36,7 @@ public:
         SDL_Texture* texture = nullptr;  // null (logged once per sprite) when it cannot be rasterised
         UnitRect part;                   // the part of the picture the texture holds
         bool opaque = false;             // no pixel lets anything through: drawn opaque, it needs no blending
-        Outline content;                 // in the picture's coordinates: outside it nothing shows
+        UnitRect content;                // the part of the picture outside which nothing shows
     };
     // The texture for drawing these quads of the sprite.
     Picture texture(World& world, int spriteId, int rasterScale, const Quad* quads, int quadCount);
@@ -54,7 +54,7 @@ private:
         TexturePtr texture;
         UnitRect part;
         bool opaque = false;
-        Outline content;  // in the picture's coordinates, the part included
+        UnitRect content;  // of the picture
         size_t bytes = 0;
     };
     // `needed`: the part that must show; a picture bigger than the screen gets only that and what

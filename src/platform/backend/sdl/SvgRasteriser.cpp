@@ -16,37 +16,22 @@ Coverage coverageOf(SDL_Surface* surface) {
     const SDL_PixelFormat* f = surface->format;
     if (!f->Amask) return {true, {}};
     if (f->BytesPerPixel != 4) return {};
-    bool opaque = true, any = false;
-    // Extents of the showing pixels along x, y and both diagonals, in pixels: an octagon round them.
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0, s0 = 0, s1 = 0, d0 = 0, d1 = 0;
+    bool opaque = true;
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             const Uint32 alpha = row[x] & f->Amask;
             if (alpha != f->Amask) opaque = false;
             if (!alpha) continue;
-            if (!any) x0 = x1 = x, y0 = y1 = y, s0 = s1 = x + y, d0 = d1 = x - y, any = true;
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            s0 = std::min(s0, x + y), s1 = std::max(s1, x + y), d0 = std::min(d0, x - y), d1 = std::max(d1, x - y);
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
     }
+    if (x1 < 0) return {false, {0, 0, 0, 0}};  // nothing shows at all
     const float w = float(surface->w), h = float(surface->h);
-    Outline content;
-    if (!any) {  // nothing shows at all
-        content.add({1, 0, -1});
-        return {false, content};
-    }
-    // Pixel (x, y) covers x..x+1 and y..y+1; a pixel and a half more all round for the filter.
-    constexpr float m = 1.5f;
-    content.add({-w, 0, -(float(x0) - m)});
-    content.add({w, 0, float(x1) + 1 + m});
-    content.add({0, -h, -(float(y0) - m)});
-    content.add({0, h, float(y1) + 1 + m});
-    content.add({-w, -h, -(float(s0) - m * 1.5f)});      // x + y
-    content.add({w, h, float(s1) + 2 + m * 1.5f});
-    content.add({-w, h, -(float(d0) - 1 - m * 1.5f)});   // x - y
-    content.add({w, -h, float(d1) + 1 + m * 1.5f});
-    return {opaque, content};
+    return {opaque, {float(std::max(x0 - 1, 0)) / w, float(std::max(y0 - 1, 0)) / h, float(std::min(x1 + 2, surface->w)) / w,
+                     float(std::min(y1 + 2, surface->h)) / h}};
 }
 
 SurfacePtr rasterise(const RasterJob& job) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
-#include "platform/render/Outline.h"
 #include "platform/render/SpritePieces.h"
 
 namespace nk {
@@ -33,11 +32,11 @@ SurfacePtr rasterise(const RasterJob& job);
 // What a picture's pixels let through.
 struct Coverage {
     bool opaque = false;  // every pixel fully covers what is below
-    Outline content;      // in fractions of the surface: outside it every pixel is see-through
+    UnitRect content;     // fractions of the surface outside which every pixel is see-through
 };
 
-// Reads the alpha of every pixel; the content keeps a pixel and a half round what shows, which a
-// linear filter still reaches.
+// Reads the alpha of every pixel; the content keeps one pixel round what shows, which a linear
+// filter still reaches.
 Coverage coverageOf(SDL_Surface* surface);
 
 struct Rastered {
