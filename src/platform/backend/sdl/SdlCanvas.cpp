@@ -122,10 +122,13 @@ void SdlCanvas::draw(World& world) {
         if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
         // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
         const bool blend = !(opaque && color.a == 0xFF);
-        if (c.clip != clip_ || texture != batchTexture_ || blend != batchBlends_) flush();
+        // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less.
+        const bool nearest = count == 1 && texelForPixel(texture, quads[0], part);
+        if (c.clip != clip_ || texture != batchTexture_ || blend != batchBlends_ || nearest != batchNearest_) flush();
         setClip(c.clip);
         batchTexture_ = texture;
         batchBlends_ = blend;
+        batchNearest_ = nearest;
         for (int i = 0; i < count; ++i) addQuad(quads[i], color, content, part);
     }
     flush();
@@ -173,9 +176,25 @@ size_t SdlCanvas::firstShown(World& world, Vec2 screen) {
     return 0;
 }
 
+bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    const auto& c = quad.corners;
+    constexpr float slack = 0.01f;
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < slack; };
+    const float sx = float(w) / (part.x1 - part.x0), sy = float(h) / (part.y1 - part.y0);
+    // Upright and unmirrored, corners on whole pixels, one texel a pixel, texels starting on whole ones.
+    return std::abs(c[0].position.y - c[1].position.y) < slack && std::abs(c[0].position.x - c[3].position.x) < slack &&
+           whole(c[0].position.x) && whole(c[0].position.y) &&
+           std::abs((c[1].position.x - c[0].position.x) - (c[1].uv.x - c[0].uv.x) * sx) < slack &&
+           std::abs((c[3].position.y - c[0].position.y) - (c[3].uv.y - c[0].uv.y) * sy) < slack &&
+           whole((c[0].uv.x - part.x0) * sx) && whole((c[0].uv.y - part.y0) * sy);
+}
+
 void SdlCanvas::flush() {
     if (vertices_.empty()) return;
     SDL_SetTextureBlendMode(batchTexture_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(batchTexture_, batchNearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                int(indices_.size()));
     vertices_.clear();

@@ -33,6 +33,9 @@ public:
 
 private:
     void flush();
+    // True when the quad puts one texel of the texture (which holds `part` of its picture) on
+    // each pixel, texel edges on pixel edges.
+    static bool texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part);
     // The first command that shows: the last opaque picture that covers the whole screen, or 0.
     size_t firstShown(World& world, Vec2 screen);
     void setClip(const std::optional<ScreenRect>& clip);
@@ -47,6 +50,7 @@ private:
     // Consecutive quads with one texture and one clip go to the renderer in one call.
     SDL_Texture* batchTexture_ = nullptr;
     bool batchBlends_ = true;
+    bool batchNearest_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::optional<ScreenRect> clip_;
