@@ -92,10 +92,14 @@ public:
         canvas_->draw(world);
         SDL_RenderPresent(canvas_->renderer());
         traceFrame(world);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        if (world.sceneLoads() != scenesShown_) {  // when a scene's first picture reached the screen
+            scenesShown_ = world.sceneLoads();
+            world.traceEvent("scene_shown", {{"scene", world.sceneName()}, {"unix_ms", ms.count()}});
+        }
         if (!presented_) {
             presented_ = true;
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::system_clock::now().time_since_epoch());
             world.traceEvent("first_frame", {{"unix_ms", ms.count()}});
             openSound(world);  // opening the sound device takes a while: not before the first picture
         }
@@ -162,6 +166,7 @@ private:
     SdlInputReader reader_;
     Uint64 lastCounter_ = 0;
     Uint64 lastPresent_ = 0;
+    uint64_t scenesShown_ = 0;
     bool stepped_ = false;
     bool presented_ = false;
     bool cursorShown_ = true;
