@@ -5,6 +5,7 @@
 #include "platform/ads/Ad.h"
 #include "platform/ads/HouseAdScreen.h"
 #include "platform/ads/HouseBanner.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/VideoAds.h"
 #include "platform/core/World.h"
@@ -109,6 +110,10 @@ void AdsSdk::finishLoads() {
         const bool filled = drawFill();
         load.ad->state_ = filled ? Ad::State::Loaded : Ad::State::Failed;
         world_.traceEvent(filled ? "ad_loaded" : "ad_load_failed", load.ad->traceFields());
+        // A loaded ad may show at any moment: its pictures are made now, not when it opens.
+        if (filled)
+            for (const char* picture : {"ad_banner", "bg_splash", "ad_card", "btn_close"})
+                world_.prepareSprite(world_.sprites().idOf(picture));
         load.ad->loadFinished();
     }
 }

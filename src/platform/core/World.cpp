@@ -272,7 +272,15 @@ void World::loadSceneNow(const std::string& name) {
     scenes_->build(name);
     ++sceneLoads_;
     std::erase_if(preparedScenes_, [&](const PreparedScene& p) { return p.duringLoad + 1 < sceneLoads_; });
+    std::erase_if(preparedSprites_, [&](const PreparedSprite& p) { return p.duringLoad + 1 < sceneLoads_; });
     traceEvent("scene_loaded", {{"scene", name}});
+}
+
+void World::prepareSprite(int spriteId) {
+    if (spriteId < 0) return;
+    for (const PreparedSprite& p : preparedSprites_)
+        if (p.id == spriteId && p.duringLoad == sceneLoads_) return;
+    preparedSprites_.push_back({spriteId, sceneLoads_});
 }
 
 void World::prepareScene(const std::string& name) {

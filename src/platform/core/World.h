@@ -104,6 +104,14 @@ public:
     };
     // The scenes asked for during the last two loads.
     const std::vector<PreparedScene>& preparedScenes() const { return preparedScenes_; }
+    // A picture that code is about to show (an ad's card), made in the background and kept through
+    // the next change like a prepared scene's.
+    void prepareSprite(int spriteId);
+    struct PreparedSprite {
+        int id;
+        uint64_t duringLoad;
+    };
+    const std::vector<PreparedSprite>& preparedSprites() const { return preparedSprites_; }
     // Scenes loaded in this run so far: a renderer sees a change by it.
     uint64_t sceneLoads() const { return sceneLoads_; }
 
@@ -187,6 +195,7 @@ private:
     std::optional<std::string> pendingScene_;
     uint64_t sceneLoads_ = 0;
     std::vector<PreparedScene> preparedScenes_;
+    std::vector<PreparedSprite> preparedSprites_;
     bool quitRequested_ = false;
     bool outputsOpen_ = true;
     bool fullScreen_ = false;

@@ -74,6 +74,16 @@ TEST_F(SceneTextures, APreparedSceneIsMadeBeforeItLoadsAndKeptOnlyThroughTheNext
     EXPECT_FALSE(holds("flour")) << "nobody asked for it again";
 }
 
+TEST_F(SceneTextures, APictureCodeIsAboutToShowIsMadeAheadAndKeptThroughTheNextChange) {
+    show("Kitchen");
+    w_->prepareSprite(w_->sprites().idOf("ad_card"));
+    ASSERT_TRUE(drawUntilHeld("ad_card"));
+    show("Pantry");
+    EXPECT_TRUE(holds("ad_card"));
+    show("Kitchen");
+    EXPECT_FALSE(holds("ad_card"));
+}
+
 TEST(SceneSprites, AreTheTextsOfTheSceneFileThatNameSprites) {
     SceneFolder folder{{{"Kitchen", {{"objects",
                                       {{{"name", "coin"}, {"components", {{{"type", "Looks"}, {"looks", {"egg", "milk"}}}}}},

@@ -50,6 +50,7 @@ void SdlSpriteTextures::setView(const ScreenView& view) {
     toUpload_.clear();
     rasteriser_.clear();
     queuedScenes_.clear();  // prepare again at the new size
+    queuedSprites_.clear();
 }
 
 Vec2 SdlSpriteTextures::size(World& world, int id) {
@@ -124,17 +125,23 @@ SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made
     return {held.texture.get(), held.part, held.opaque, held.content};
 }
 
+void SdlSpriteTextures::prepare(World& world, int id) {
+    if (!textures_.count({id, 1}) && !failed_.count(id)) rasteriser_.queue(jobFor(world, id, 1, std::nullopt));
+}
+
 void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>& frame) {
     if (world.sceneLoads() != sceneLoadsSeen_) {
         keepOnly(world, frame);
         sceneLoadsSeen_ = world.sceneLoads();
         std::erase_if(queuedScenes_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
+        std::erase_if(queuedSprites_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
     }
     for (const World::PreparedScene& p : world.preparedScenes()) {
         if (!queuedScenes_.insert({p.name, p.duringLoad}).second) continue;
-        for (int id : world.scenes().spritesOf(p.name))
-            if (!textures_.count({id, 1}) && !failed_.count(id)) rasteriser_.queue(jobFor(world, id, 1, std::nullopt));
+        for (int id : world.scenes().spritesOf(p.name)) prepare(world, id);
     }
+    for (const World::PreparedSprite& p : world.preparedSprites())
+        if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id);
 
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -152,6 +159,8 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
     for (const World::PreparedScene& p : world.preparedScenes())
         if (p.duringLoad >= sceneLoadsSeen_)
             for (int id : world.scenes().spritesOf(p.name)) kept.insert(id);
+    for (const World::PreparedSprite& p : world.preparedSprites())
+        if (p.duringLoad >= sceneLoadsSeen_) kept.insert(p.id);
     for (const DrawCommand& c : frame) kept.insert(c.spriteId);  // what survived the load, such as ads
     const size_t before = bytes_;
     for (auto it = textures_.begin(); it != textures_.end();) {

@@ -61,6 +61,7 @@ private:
     // the screen shows of it when it is centred on the view, a smaller one all of itself.
     RasterJob jobFor(World& world, int spriteId, int rasterScale, std::optional<UnitRect> needed);
     Picture upload(World& world, Rastered made);
+    void prepare(World& world, int spriteId);
     void keepOnly(World& world, const std::vector<DrawCommand>& frame);
 
     SDL_Renderer* renderer_;
@@ -73,6 +74,7 @@ private:
     std::vector<Rastered> toUpload_;  // finished, not yet uploaded
     uint64_t sceneLoadsSeen_ = 0;
     std::set<std::pair<std::string, uint64_t>> queuedScenes_;  // prepared scenes already queued
+    std::set<std::pair<int, uint64_t>> queuedSprites_;         // prepared sprites already queued
 };
 
 }  // namespace nk
