@@ -94,6 +94,9 @@ void AdsSdk::showBanner(const Ad& banner, const std::string& text) {
 
 void AdsSdk::update() {
     finishLoads();
+    // A loaded full-screen ad may open at any moment: its pictures stay made, so it opens at once.
+    if (fullScreenLoaded_)
+        for (const char* picture : {"bg_splash", "ad_card", "btn_close"}) world_.prepareSprite(world_.sprites().idOf(picture));
     const View view(world_);
     if (banner_) banner_->follow(view.eye, view.halfExtents.y);
     if (onScreen_) runScreen(view.eye, view.toWorld(world_.input().pointer.position));
@@ -110,10 +113,7 @@ void AdsSdk::finishLoads() {
         const bool filled = drawFill();
         load.ad->state_ = filled ? Ad::State::Loaded : Ad::State::Failed;
         world_.traceEvent(filled ? "ad_loaded" : "ad_load_failed", load.ad->traceFields());
-        // A loaded ad may show at any moment: its pictures are made now, not when it opens.
-        if (filled)
-            for (const char* picture : {"ad_banner", "bg_splash", "ad_card", "btn_close"})
-                world_.prepareSprite(world_.sprites().idOf(picture));
+        if (filled && load.ad->format() != "banner") fullScreenLoaded_ = true;
         load.ad->loadFinished();
     }
 }
