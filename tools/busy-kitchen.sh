@@ -21,6 +21,8 @@ engine="$root/build/release/bench/busy-kitchen"
 [ -x "$engine" ] || { echo "busy-kitchen: build it first: cmake --preset release && cmake --build --preset release -j8" >&2; exit 2; }
 [ -f "$floor_dir/busy_kitchen_floor.cpp" ] || { echo "busy-kitchen: no floor program in $floor_dir (set FLOOR_DIR)" >&2; exit 2; }
 
+# ImageMagick's own convert, should a stand-in come first on the PATH.
+[ -x /usr/bin/convert ] && export CONVERT="${CONVERT:-/usr/bin/convert}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 bash "$floor_dir/make_assets.sh" "$work/assets" >/dev/null
