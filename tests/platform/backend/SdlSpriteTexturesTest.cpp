@@ -27,7 +27,7 @@ protected:
     SceneFolder folder_{{{"Kitchen", sceneWith({"coin", "milk"})},
                          {"Pantry", sceneWith({"egg", "milk"})},
                          {"Larder", sceneWith({"flour"})}}};
-    HeadlessWorld w_{HeadlessOptions{.screen = {320, 180}, .assetsDir = folder_.path(), .camera = false}};
+    HeadlessWorld w_{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder_.path(), .camera = false}};
     std::unique_ptr<nk::SdlOffscreen> frames_;
 
     void SetUp() override {
@@ -88,7 +88,7 @@ TEST(SceneSprites, AreTheTextsOfTheSceneFileThatNameSprites) {
     SceneFolder folder{{{"Kitchen", {{"objects",
                                       {{{"name", "coin"}, {"components", {{{"type", "Looks"}, {"looks", {"egg", "milk"}}}}}},
                                        {{"name", "label"}, {"tag", "not a sprite"}}}}}}}};
-    HeadlessWorld w{HeadlessOptions{.assetsDir = folder.path()}};
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .assetsDir = folder.path()}};
     std::vector<int> expected{w->sprites().idOf("coin"), w->sprites().idOf("egg"), w->sprites().idOf("milk")};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(w->scenes().spritesOf("Kitchen"), expected) << "an object's name that is a sprite's name counts too";
