@@ -11,7 +11,6 @@
 #include "platform/ads/RewardedAd.h"
 #include "platform/ads/VideoAds.h"
 #include "platform/core/World.h"
-#include "platform/scenes/SceneLoader.h"
 
 namespace noodle {
 
@@ -48,7 +47,7 @@ void AdsController::OnEnable() {
     }
     world().dontDestroyOnLoad(&object());
     instance = this;
-    world().prepareScene(world().scenes().buildOrder().at(1));  // the splash's art, while the boot frame shows
+    world().prepareScene(1);  // the splash's art, while the boot frame shows
     StartSequence(NextScene());
 }
 

@@ -3,7 +3,6 @@
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/scenes/SceneLoader.h"
 #include "shell/AdsController.h"
 
 namespace noodle {
@@ -21,7 +20,8 @@ void splashScene::describe(nk::Describe<splashScene>& d) {
 void splashScene::Start() {
     // Every later change passes through the loading screen: its pictures, and those of the scene
     // this screen leads to, are made while this one shows, so neither change stutters.
-    world().prepareScene(NextSceneName.empty() ? world().scenes().buildOrder().at(1) : NextSceneName);
+    if (NextSceneName.empty()) world().prepareScene(1);
+    else world().prepareScene(NextSceneName);
     world().prepareScene("Loading");
     if (PrefsDeleteAll) {
         world().log("PrefsDeleteAll: deleting every saved preference");

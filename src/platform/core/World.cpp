@@ -283,6 +283,11 @@ void World::prepareSprite(int spriteId) {
     preparedSprites_.push_back({spriteId, sceneLoads_});
 }
 
+void World::prepareScene(int buildIndex) {
+    const auto& order = scenes_->buildOrder();
+    if (buildIndex >= 0 && size_t(buildIndex) < order.size()) prepareScene(order[size_t(buildIndex)]);
+}
+
 void World::prepareScene(const std::string& name) {
     if (!scenes_->has(name)) return;
     for (const PreparedScene& p : preparedScenes_)

@@ -98,6 +98,7 @@ public:
     // through the next change (the loading screen asks for the scene it leads to). Names outside
     // the build order are ignored.
     void prepareScene(const std::string& name);
+    void prepareScene(int buildIndex);
     struct PreparedScene {
         std::string name;
         uint64_t duringLoad;  // sceneLoads() when it was asked for

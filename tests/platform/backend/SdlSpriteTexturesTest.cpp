@@ -94,5 +94,6 @@ TEST(SceneSprites, AreTheTextsOfTheSceneFileThatNameSprites) {
     EXPECT_EQ(w->scenes().spritesOf("Kitchen"), expected) << "an object's name that is a sprite's name counts too";
     EXPECT_TRUE(w->scenes().spritesOf("Nowhere").empty());
     w->prepareScene("Nowhere");
+    w->prepareScene(1);  // the build has one scene
     EXPECT_TRUE(w->preparedScenes().empty()) << "a scene outside the build is not prepared";
 }

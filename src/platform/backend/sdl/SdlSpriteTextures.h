@@ -45,9 +45,6 @@ public:
     // pictures the worker has finished, within a small share of the frame.
     void beginFrame(World& world, const std::vector<DrawCommand>& frame);
     bool holds(int spriteId, int rasterScale = 1) const { return textures_.count({spriteId, rasterScale}) > 0; }
-    // Bytes of texture memory held now.
-    size_t bytes() const { return bytes_; }
-    size_t textureCount() const { return textures_.size(); }
 
 private:
     struct Held {
