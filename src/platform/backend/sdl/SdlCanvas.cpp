@@ -196,7 +196,7 @@ void SdlCanvas::flush() {
     SDL_SetTextureBlendMode(batchTexture_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(batchTexture_, batchNearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-               int(indices_.size()));
+                       int(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }
