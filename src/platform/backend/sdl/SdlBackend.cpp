@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
@@ -17,12 +18,19 @@ namespace nk {
 
 namespace {
 
-void openSound(World& world) {
+struct OpenedSound {
+    std::unique_ptr<AudioDevice> device;  // null: see error
     std::string error;
-    if (auto device = openMixerDevice(error))
-        world.audio().setDevice(std::move(device));
-    else
-        world.log("Sound: " + error + "; the game runs silent");
+};
+
+// Opening the sound device takes a while (a tenth of a second where there is none to find): it
+// happens beside the frames, and the world gets the device once it is open.
+std::future<OpenedSound> openSoundAside() {
+    return std::async(std::launch::async, [] {
+        OpenedSound opened;
+        opened.device = openMixerDevice(opened.error);
+        return opened;
+    });
 }
 
 constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward a scene
@@ -88,6 +96,7 @@ public:
     }
 
     void present(World& world) override {
+        adoptSound(world);
         followFullScreen(world);
         canvas_->draw(world);
         SDL_RenderPresent(canvas_->renderer());
@@ -101,7 +110,7 @@ public:
         if (!presented_) {
             presented_ = true;
             world.traceEvent("first_frame", {{"unix_ms", ms.count()}});
-            openSound(world);  // opening the sound device takes a while: not before the first picture
+            sound_ = openSoundAside();  // not before the first picture
         }
         const bool cursor = world.input().cursorVisible;
         if (cursor != cursorShown_) {
@@ -120,6 +129,15 @@ public:
     }
 
 private:
+    void adoptSound(World& world) {
+        if (!sound_.valid() || sound_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        OpenedSound opened = sound_.get();
+        if (opened.device)
+            world.audio().setDevice(std::move(opened.device));
+        else
+            world.log("Sound: " + opened.error + "; the game runs silent");
+    }
+
     // Each frame's wall time, present to present, and the memory held then: what a hitch or a leak
     // looks like from outside (tools/frame-report.sh reads them).
     void traceFrame(World& world) {
@@ -167,6 +185,7 @@ private:
     Uint64 lastCounter_ = 0;
     Uint64 lastPresent_ = 0;
     uint64_t scenesShown_ = 0;
+    std::future<OpenedSound> sound_;
     bool stepped_ = false;
     bool presented_ = false;
     bool cursorShown_ = true;
