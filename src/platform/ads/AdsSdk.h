@@ -91,6 +91,7 @@ private:
     std::vector<PendingLoad> loads_;
     std::optional<OnScreen> onScreen_;
     std::unique_ptr<HouseBanner> banner_;
+    bool fullScreenLoaded_ = false;  // since the first interstitial or rewarded ad loaded
 };
 
 }  // namespace nk

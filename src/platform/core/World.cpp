@@ -306,7 +306,29 @@ void World::loadSceneNow(const std::string& name) {
     reportedMissing_.clear();
     sceneName_ = name;
     scenes_->build(name);
+    ++sceneLoads_;
+    std::erase_if(preparedScenes_, [&](const PreparedScene& p) { return p.duringLoad + 1 < sceneLoads_; });
+    std::erase_if(preparedSprites_, [&](const PreparedSprite& p) { return p.duringLoad + 1 < sceneLoads_; });
     traceEvent("scene_loaded", {{"scene", name}});
+}
+
+void World::prepareSprite(int spriteId) {
+    if (spriteId < 0) return;
+    for (const PreparedSprite& p : preparedSprites_)
+        if (p.id == spriteId && p.duringLoad == sceneLoads_) return;
+    preparedSprites_.push_back({spriteId, sceneLoads_});
+}
+
+void World::prepareScene(int buildIndex) {
+    const auto& order = scenes_->buildOrder();
+    if (buildIndex >= 0 && size_t(buildIndex) < order.size()) prepareScene(order[size_t(buildIndex)]);
+}
+
+void World::prepareScene(const std::string& name) {
+    if (!scenes_->has(name)) return;
+    for (const PreparedScene& p : preparedScenes_)
+        if (p.name == name && p.duringLoad == sceneLoads_) return;
+    preparedScenes_.push_back({name, sceneLoads_});
 }
 
 // ---- by-name calls -----------------------------------------------------------------------------

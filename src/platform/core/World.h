@@ -104,6 +104,27 @@ public:
     void loadSceneNow(const std::string& name);
     // Where a failed load at run time goes; empty: the error ends the run (tools and tests).
     void setFallbackScene(std::string name) { fallbackScene_ = std::move(name); }
+    // A scene that is coming: a renderer makes its pictures in the background and keeps them
+    // through the next change (the loading screen asks for the scene it leads to). Names outside
+    // the build order are ignored.
+    void prepareScene(const std::string& name);
+    void prepareScene(int buildIndex);
+    struct PreparedScene {
+        std::string name;
+        uint64_t duringLoad;  // sceneLoads() when it was asked for
+    };
+    // The scenes asked for during the last two loads.
+    const std::vector<PreparedScene>& preparedScenes() const { return preparedScenes_; }
+    // A picture that code is about to show (an ad's card), made in the background and kept through
+    // the next change like a prepared scene's.
+    void prepareSprite(int spriteId);
+    struct PreparedSprite {
+        int id;
+        uint64_t duringLoad;
+    };
+    const std::vector<PreparedSprite>& preparedSprites() const { return preparedSprites_; }
+    // Scenes loaded in this run so far: a renderer sees a change by it.
+    uint64_t sceneLoads() const { return sceneLoads_; }
 
     // By-name calls: every component of the object that has the method receives it. Returns false
     // (and logs one line) when none does.
@@ -195,6 +216,9 @@ private:
     std::optional<std::string> pendingScene_;
     std::string fallbackScene_;
     std::set<std::string> reportedMissing_;  // names findNeeded logged in this scene
+    uint64_t sceneLoads_ = 0;
+    std::vector<PreparedScene> preparedScenes_;
+    std::vector<PreparedSprite> preparedSprites_;
     bool quitRequested_ = false;
     bool outputsOpen_ = true;
     bool fullScreen_ = false;

@@ -146,6 +146,15 @@ void failOnParentLoop(const std::vector<Object*>& created, LoadContext& ctx) {
     }
 }
 
+// Every sprite name anywhere in an object's fields.
+void collectSprites(const json& j, SpriteRegistry& sprites, std::set<int>& ids) {
+    if (j.is_string()) {
+        if (const int id = sprites.idOf(j.get<std::string>()); id >= 0) ids.insert(id);
+    } else if (j.is_structured()) {
+        for (const json& child : j) collectSprites(child, sprites, ids);
+    }
+}
+
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
     for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -181,6 +190,24 @@ bool SceneLoader::has(const std::string& name) {
 bool SceneLoader::available(const std::string& name) {
     std::error_code error;
     return has(name) && std::filesystem::is_regular_file(scenePath(name), error);
+}
+
+const std::vector<int>& SceneLoader::spritesOf(const std::string& name) {
+    if (auto it = spritesOf_.find(name); it != spritesOf_.end()) return it->second;
+    std::set<int> ids;
+    try {
+        const json scene = readJson(scenePath(name));
+        if (scene.is_object() && scene.contains("objects") && scene["objects"].is_array()) {
+            std::vector<Entry> entries;
+            std::deque<json> included;
+            std::vector<std::string> chain{scenePath(name)};
+            gather(scene["objects"], chain.front(), world_.config().assetsDir + "/scenes", chain, included, entries);
+            for (const Entry& entry : entries) collectSprites(*entry.object, world_.sprites(), ids);
+        }
+    } catch (const SceneError&) {
+        // Loading the scene reports what is wrong with it; until then it has no pictures to make.
+    }
+    return spritesOf_[name] = std::vector<int>(ids.begin(), ids.end());
 }
 
 void SceneLoader::build(const std::string& name) {
