@@ -2,10 +2,14 @@
 #include "platform/message/ComponentRegistry.h"
 #include "steps/BowlTrigger.h"
 #include "steps/MachineTrigger.h"
+#include "steps/MeatCutTriger.h"
+#include "steps/MeatCuttingScene.h"
 #include "steps/MakingScene.h"
 #include "steps/MixingScene.h"
 #include "steps/SandboxScene.h"
 #include "steps/SandboxTrigger.h"
+#include "steps/VegCuttingScene.h"
+#include "steps/VegTriger.h"
 
 namespace noodle {
 
@@ -14,6 +18,10 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<BowlTrigger>("BowlTrigger");
     registry.add<MakingScene>("MakingScene");
     registry.add<MachineTrigger>("MachineTrigger");
+    registry.add<VegCuttingScene>("VegCuttingScene");
+    registry.add<VegTriger>("VegTriger");
+    registry.add<MeatCuttingScene>("MeatCuttingScene");
+    registry.add<MeatCutTriger>("MeatCutTriger");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
 }
