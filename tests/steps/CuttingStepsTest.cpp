@@ -259,3 +259,35 @@ TEST_P(CuttingStep, TheKnifeHoppingHomeThroughThePieceIsNoStroke) {
 
 INSTANTIATE_TEST_SUITE_P(BothBoards, CuttingStep, ::testing::Values(kVeg, kMeat),
                          [](const auto& info) { return std::string(info.param.prefix); });
+
+TEST_P(CuttingStep, ANumberWithoutAPictureChoosesNothing) {
+    const CutStep& step = GetParam();
+    Cutting s(step);
+    s.open(step.scene);
+    const std::string method = step.choosingSounds ? "OnClickVeg" : "OnClickMeat";
+    for (int number : {0, int(step.cards.size()) + 1, -3}) {
+        SCOPED_TRACE(number);
+        s.w->sendMessage(s.find("GameController"), method, number);
+        s.advanceSeconds(1.2);
+        EXPECT_EQ(step.selected(), 1);
+        EXPECT_EQ(s.handles(), 0);
+    }
+}
+
+// The list under the interface canvas scrolls like any other: the fourth vegetable starts below the
+// viewport and comes up with a push of the finger.
+TEST(VegetableList, TheFourthVegetableIsReachedByPushingTheListUp) {
+    Cutting s(kVeg);
+    s.open(kVeg.scene);
+    s.advanceSeconds(1);
+    s.choose(4);  // below the viewport: no card there to tap
+    EXPECT_EQ(s.played("btn2"), 0);
+
+    const nk::Vec3 middle = s.find("vegview")->position();
+    s.w.drag(middle, middle + nk::Vec3{0, 1.5f, 0}, 20);
+    s.advanceSeconds(2);
+    EXPECT_EQ(s.played("btn2"), 0) << "a push never chooses";
+    s.choose(4);
+    EXPECT_EQ(noodle::VegCuttingScene::SelectedVegitable, 4);
+    EXPECT_EQ(s.picture(s.find("vegfull")), "veg_pepper");
+}
