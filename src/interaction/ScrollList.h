@@ -20,8 +20,8 @@ namespace noodle {
 
 class ListCard : public nk::Component {
 public:
-    int ObjectNumber = 0;   // what a tap on the card passes
-    nk::Vec2 size{1, 1};    // the card's tap area, in its own units
+    int ObjectNumber = 0;  // what a tap on the card passes
+    nk::Vec2 size{1, 1};   // the card's tap area, in its own units
 
     // Whether a world point lies on the card.
     bool covers(nk::Vec3 worldPoint) const;

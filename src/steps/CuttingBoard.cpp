@@ -40,8 +40,8 @@ void showSlice(nk::Object* slice) {
 void takeSlice(nk::Object* slice, const nk::Object* place, nk::Object* mask) {
     const nk::Vec3 to = place->localPosition();
     nk::Motion::LocalJump(slice, to, kHop);
-    nk::Tween::MoveTo(mask, {.x = mask->localPosition().x - 0.2f, .y = -0.66f, .time = 0, .ease = nk::Ease::linear,
-                             .local = true});
+    nk::Tween::MoveTo(
+        mask, {.x = mask->localPosition().x - 0.2f, .y = -0.66f, .time = 0, .ease = nk::Ease::linear, .local = true});
 }
 
 void clearTheBoard(nk::Object* whole, nk::Object* mask, nk::Object* knife) {

@@ -49,9 +49,15 @@ void MeatCuttingScene::OnClickMeat(int MeatNo) {
     }
     SelectedMeat = MeatNo;
     cutting::dressPieces(MeatFull.get(), MeatSlice, AllMeatSprt[MeatNo], AllMeatSliceSprt[MeatNo]);
-    nk::Tween::MoveTo(MeatFull.get(), {.x = -0.63f, .y = -0.83f, .time = 1, .ease = nk::Ease::easeOutBounce,
-                                       .local = true, .onComplete = "AddDgKnife", .onCompleteTarget = &object()});
-    nk::Tween::MoveTo(RefScrollView.get(), {.x = 3.23f, .y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true});
+    nk::Tween::MoveTo(MeatFull.get(), {.x = -0.63f,
+                                       .y = -0.83f,
+                                       .time = 1,
+                                       .ease = nk::Ease::easeOutBounce,
+                                       .local = true,
+                                       .onComplete = "AddDgKnife",
+                                       .onCompleteTarget = &object()});
+    nk::Tween::MoveTo(RefScrollView.get(),
+                      {.x = 3.23f, .y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true});
 }
 
 void MeatCuttingScene::AddDgKnife() { cutting::readyKnife(Knife.get()); }

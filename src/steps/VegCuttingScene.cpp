@@ -50,8 +50,13 @@ void VegCuttingScene::OnClickVeg(int VegNo) {
     playSound(world(), "btn2");
     SelectedVegitable = VegNo;
     cutting::dressPieces(VegFull.get(), VegSlice, AllVegSprt[VegNo], AllVegSliceSprt[VegNo]);
-    nk::Tween::MoveTo(VegFull.get(), {.x = -0.55f, .y = -0.83f, .time = 1, .ease = nk::Ease::easeOutBounce,
-                                      .local = true, .onComplete = "AddDgKnife", .onCompleteTarget = &object()});
+    nk::Tween::MoveTo(VegFull.get(), {.x = -0.55f,
+                                      .y = -0.83f,
+                                      .time = 1,
+                                      .ease = nk::Ease::easeOutBounce,
+                                      .local = true,
+                                      .onComplete = "AddDgKnife",
+                                      .onCompleteTarget = &object()});
     nk::Tween::MoveTo(RefScrollView.get(), {.x = 870, .y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true});
 }
 

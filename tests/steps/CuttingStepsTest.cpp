@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "effects/jellyeffect.h"
-#include "interaction/dg.h"
 #include "effects/rightarrow.h"
+#include "interaction/dg.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -32,23 +32,42 @@ struct CutStep {
     const char* list;
     std::vector<std::string> cards;  // by number, from 1
     std::vector<std::string> items;
-    const char* prefix;              // of the pictures
+    const char* prefix;  // of the pictures
     int coins;
     float listAfterChoice;
-    int choosingSounds;                   // "btn2" for each choice
-    bool cutSoundOnTheFinishingStroke;    // where the "cut" plays
+    int choosingSounds;                 // "btn2" for each choice
+    bool cutSoundOnTheFinishingStroke;  // where the "cut" plays
     const char* nextScene;
     std::function<int()> selected;
     std::function<int&()> counter;
 };
 
-const CutStep kVeg{"VegetableCutScene", "vegfull", "vegmask", "veglist",
+const CutStep kVeg{"VegetableCutScene",
+                   "vegfull",
+                   "vegmask",
+                   "veglist",
                    {"card_carrot", "card_cucumber", "card_eggplant", "card_pepper"},
-                   {"carrot", "cucumber", "eggplant", "pepper"}, "veg", 15, 870, 1, false, "MeatCutScene",
+                   {"carrot", "cucumber", "eggplant", "pepper"},
+                   "veg",
+                   15,
+                   870,
+                   1,
+                   false,
+                   "MeatCutScene",
                    [] { return int(noodle::VegCuttingScene::SelectedVegitable); },
                    []() -> int& { return noodle::GameManager::Instance().VegKnifeHitCountr; }};
-const CutStep kMeat{"MeatCutScene", "meatfull", "meatmask", "meatlist", {"card_sausage", "card_ham", "card_salami"},
-                    {"sausage", "ham", "salami"}, "meat", 10, 3.23f, 0, true, "CookingScene",
+const CutStep kMeat{"MeatCutScene",
+                    "meatfull",
+                    "meatmask",
+                    "meatlist",
+                    {"card_sausage", "card_ham", "card_salami"},
+                    {"sausage", "ham", "salami"},
+                    "meat",
+                    10,
+                    3.23f,
+                    0,
+                    true,
+                    "CookingScene",
                     [] { return int(noodle::MeatCuttingScene::SelectedMeat); },
                     []() -> int& { return noodle::GameManager::Instance().MeatKnifeHitCountr; }};
 
@@ -56,8 +75,7 @@ constexpr nk::Vec3 kKnifeHome{2.7f, 0.95f, 0};
 
 struct Cutting : StepDriver {
     const CutStep& step;
-    explicit Cutting(const CutStep& s, testing_support::HeadlessOptions options = {})
-        : StepDriver(options), step(s) {}
+    explicit Cutting(const CutStep& s, testing_support::HeadlessOptions options = {}) : StepDriver(options), step(s) {}
 
     nk::Object* knife() { return find("knife"); }
     nk::Object* slice(int k) { return find("slice" + std::to_string(k)); }
@@ -139,7 +157,9 @@ TEST_P(CuttingStep, EightStrokesCutEightSlicesAndTheNinthFinishesWithTheCoins) {
         ASSERT_TRUE(s.stroke());
         EXPECT_TRUE(s.w.logged("KnifeHitCountr" + std::to_string(k + 1)));
         EXPECT_TRUE(s.sliceShown(k));
-        if (k < 8) EXPECT_FALSE(s.sliceShown(k + 1));
+        if (k < 8) {
+            EXPECT_FALSE(s.sliceShown(k + 1));
+        }
         EXPECT_EQ(s.slice(k)->localPosition(), s.find("slicepos" + std::to_string(k))->localPosition());
         EXPECT_NEAR(s.find(step.mask)->localPosition().x, maskX - 0.2f * float(k), 1e-4);
         EXPECT_EQ(s.played("cut"), k);
@@ -170,7 +190,9 @@ TEST_P(CuttingStep, EightStrokesCutEightSlicesAndTheNinthFinishesWithTheCoins) {
 // At 21:9 the list, slid to its place after a choice, is still in view beside the interface frame.
 TEST_P(CuttingStep, ASecondChoiceWhileTheListIsInViewAddsASecondHandleAndWobble) {
     const CutStep& step = GetParam();
-    Cutting s(step, {.screen = {1680, 720}});
+    testing_support::HeadlessOptions wide;
+    wide.screen = {1680, 720};
+    Cutting s(step, wide);
     s.open(step.scene);
     s.advanceSeconds(1);
     s.choose(1);
@@ -258,7 +280,7 @@ TEST_P(CuttingStep, TheKnifeHoppingHomeThroughThePieceIsNoStroke) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBoards, CuttingStep, ::testing::Values(kVeg, kMeat),
-                         [](const auto& info) { return std::string(info.param.prefix); });
+                         [](const ::testing::TestParamInfo<CutStep>& p) { return std::string(p.param.prefix); });
 
 TEST_P(CuttingStep, ANumberWithoutAPictureChoosesNothing) {
     const CutStep& step = GetParam();

@@ -197,7 +197,8 @@ bool Autoplay::chooseFromList(nk::World& world) {
         if (!list || !list->isActiveAndEnabled() || !list->settled() || !standsStill(list->object())) continue;
         std::vector<ListCard*> shown;
         for (nk::Object* card : list->content ? list->content->children() : std::vector<nk::Object*>{})
-            if (auto* lc = card->getComponent<ListCard>(); lc && list->shownCard(lc->ObjectNumber) == lc) shown.push_back(lc);
+            if (auto* lc = card->getComponent<ListCard>(); lc && list->shownCard(lc->ObjectNumber) == lc)
+                shown.push_back(lc);
         if (shown.empty()) continue;
         ListCard* card = shown[size_t(world.random().range(0, int(shown.size())))];
         world.log("Autoplay: taps card " + std::to_string(card->ObjectNumber) + " of " + list->object().name());

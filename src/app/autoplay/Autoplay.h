@@ -66,8 +66,8 @@ private:
     int gestureFrames_ = 0;
     nk::Vec3 fingerAt_{};
     nk::Vec3 dragTo_{};
-    std::optional<nk::Vec3> dragBack_;  // where the finger returns when the target leaves the item in it
-    bool chosenFromList_ = false;       // in this scene
+    std::optional<nk::Vec3> dragBack_;   // where the finger returns when the target leaves the item in it
+    bool chosenFromList_ = false;        // in this scene
     nk::Ref<nk::Component> dragHandle_;  // the drag handle of the item being dragged
     nk::Ref<nk::Component> seenHandle_;  // the last drag handle the child noticed
     nk::Ref<nk::Object> seenNext_;       // the "next" control the child noticed

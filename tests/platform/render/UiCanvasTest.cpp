@@ -31,11 +31,12 @@ struct CanvasScene {
     nk::Object* canvas;
     nk::Object* list;
 
-    explicit CanvasScene(Vec2 screen) : w([&] {
-        testing_support::HeadlessOptions o;
-        o.screen = screen;
-        return o;
-    }()) {
+    explicit CanvasScene(Vec2 screen)
+        : w([&] {
+              testing_support::HeadlessOptions o;
+              o.screen = screen;
+              return o;
+          }()) {
         canvas = w->createObject("ui");
         canvas->addComponent<nk::UiCanvas>();
         list = w->createObject("list", canvas);
