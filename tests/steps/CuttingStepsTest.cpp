@@ -35,8 +35,8 @@ struct CutStep {
     const char* prefix;  // of the pictures
     int coins;
     float listAfterChoice;
-    int choosingSounds;                 // "btn2" for each choice
-    bool cutSoundOnTheFinishingStroke;  // where the "cut" plays
+    int choosingSounds;         // "btn2" for each choice
+    bool cutSoundInTheTrigger;  // where the "cut" plays
     const char* nextScene;
     std::function<int()> selected;
     std::function<int&()> counter;
@@ -169,7 +169,7 @@ TEST_P(CuttingStep, EightStrokesCutEightSlicesAndTheNinthFinishesWithTheCoins) {
     ASSERT_TRUE(s.stroke());
     EXPECT_TRUE(s.w.logged("KnifeHitCountr Else9"));
     EXPECT_EQ(s.coins(), step.coins);
-    EXPECT_EQ(s.played("cut"), step.cutSoundOnTheFinishingStroke ? 9 : 8);
+    EXPECT_EQ(s.played("cut"), step.cutSoundInTheTrigger ? 9 : 8);
     EXPECT_EQ(s.handles(), 0);
     EXPECT_EQ(s.knife()->getComponent<nk::BoxCollider>(), nullptr);
     EXPECT_EQ(s.find(step.mask)->parent(), s.find(step.piece)) << "the mask goes along with the piece";
@@ -281,6 +281,19 @@ TEST_P(CuttingStep, TheKnifeHoppingHomeThroughThePieceIsNoStroke) {
 
 INSTANTIATE_TEST_SUITE_P(BothBoards, CuttingStep, ::testing::Values(kVeg, kMeat),
                          [](const ::testing::TestParamInfo<CutStep>& p) { return std::string(p.param.prefix); });
+
+TEST_P(CuttingStep, OnlyTheKnifesTagIsAStrokeButEveryHeldItemIsHeard) {
+    const CutStep& step = GetParam();
+    Cutting s(step);
+    s.openAndChoose(1);
+    s.knife()->setTag("spoon");
+    ASSERT_TRUE(s.stroke());
+    EXPECT_TRUE(s.w.logged("hit is::spoon"));
+    EXPECT_EQ(s.played("cut"), step.cutSoundInTheTrigger ? 1 : 0) << "the meat board says cut to all";
+    EXPECT_EQ(step.counter(), 1);
+    EXPECT_FALSE(s.sliceShown(1));
+    EXPECT_EQ(s.handles(), 1);
+}
 
 TEST_P(CuttingStep, ANumberWithoutAPictureChoosesNothing) {
     const CutStep& step = GetParam();
