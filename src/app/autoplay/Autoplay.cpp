@@ -190,13 +190,15 @@ void Autoplay::playStep(nk::World& world) {
 }
 
 // One choice per visit of a scene, once the list stands still where it slid in.
-bool Autoplay::chooseFromList(nk::World& world) {
-    if (chosenFromList_) return false;
+void Autoplay::chooseFromList(nk::World& world) {
+    if (chosenFromList_) return;
     for (nk::Component* c : world.components()) {
         auto* list = dynamic_cast<ScrollList*>(c);
-        if (!list || !list->isActiveAndEnabled() || !list->settled() || !standsStill(list->object())) continue;
+        if (!list || !list->isActiveAndEnabled() || !list->content || !list->settled() ||
+            !standsStill(list->object()))
+            continue;
         std::vector<ListCard*> shown;
-        for (nk::Object* card : list->content ? list->content->children() : std::vector<nk::Object*>{})
+        for (nk::Object* card : list->content->children())
             if (auto* lc = card->getComponent<ListCard>(); lc && list->shownCard(lc->ObjectNumber) == lc)
                 shown.push_back(lc);
         if (shown.empty()) continue;
@@ -204,9 +206,8 @@ bool Autoplay::chooseFromList(nk::World& world) {
         world.log("Autoplay: taps card " + std::to_string(card->ObjectNumber) + " of " + list->object().name());
         chosenFromList_ = true;
         tap(world, card->object().position());
-        return true;
+        return;
     }
-    return false;
 }
 
 void Autoplay::tap(nk::World& world, nk::Vec3 at) {

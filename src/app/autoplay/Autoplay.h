@@ -46,7 +46,7 @@ private:
     void playMenu(nk::World& world);
     void playSelection(nk::World& world);
     void playStep(nk::World& world);
-    bool chooseFromList(nk::World& world);
+    void chooseFromList(nk::World& world);
 
     void tap(nk::World& world, nk::Vec3 at);
     void tapButton(nk::World& world, const TouchButton& button);

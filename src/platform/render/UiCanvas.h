@@ -19,12 +19,11 @@ public:
     void Awake() override { follow(); }
     void Update() override { follow(); }
 
-    // World units per interface unit at the current window shape; 0 without a camera.
-    float unitSize() const;
-
     static void describe(Describe<UiCanvas>& d) { d.field("referenceSize", &UiCanvas::referenceSize); }
 
 private:
+    // World units per interface unit at the current window shape; 0 without a camera.
+    float unitSize() const;
     void follow();
 };
 
