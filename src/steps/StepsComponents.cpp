@@ -5,9 +5,13 @@
 #include "steps/MakingScene.h"
 #include "steps/FryPanTriger.h"
 #include "steps/FryScene.h"
+#include "steps/MeatCutTriger.h"
+#include "steps/MeatCuttingScene.h"
 #include "steps/MixingScene.h"
 #include "steps/SandboxScene.h"
 #include "steps/SandboxTrigger.h"
+#include "steps/VegCuttingScene.h"
+#include "steps/VegTriger.h"
 
 namespace noodle {
 
@@ -18,6 +22,10 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<MachineTrigger>("MachineTrigger");
     registry.add<FryScene>("FryScene");
     registry.add<FryPanTriger>("FryPanTriger");
+    registry.add<VegCuttingScene>("VegCuttingScene");
+    registry.add<VegTriger>("VegTriger");
+    registry.add<MeatCuttingScene>("MeatCuttingScene");
+    registry.add<MeatCutTriger>("MeatCutTriger");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
 }
