@@ -3,6 +3,8 @@
 // numbers.
 #include <gtest/gtest.h>
 
+#include "platform/prefs/PrefStore.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -193,6 +195,7 @@ TEST_P(CuttingStep, ASecondChoiceWhileTheListIsInViewAddsASecondHandleAndWobble)
     testing_support::HeadlessOptions wide;
     wide.screen = {1680, 720};
     Cutting s(step, wide);
+    for (const char* lock : {"LockVeg3", "LockMeat3"}) s.w->prefs().setInt(lock, 1);  // both third cards open
     s.open(step.scene);
     s.advanceSeconds(1);
     s.choose(1);
@@ -325,4 +328,17 @@ TEST(VegetableList, TheFourthVegetableIsReachedByPushingTheListUp) {
     s.choose(4);
     EXPECT_EQ(noodle::VegCuttingScene::SelectedVegitable, 4);
     EXPECT_EQ(s.picture(s.find("vegfull")), "veg_pepper");
+}
+
+// A locked card on the list: a tap meets the lock (its pop-up opens), never chooses the card.
+TEST_P(CuttingStep, ALockedCardOpensItsPopUpAndIsNotChosen) {
+    const CutStep& step = GetParam();
+    Cutting s(step);
+    s.open(step.scene);
+    s.advanceSeconds(1.2);
+    s.choose(3);
+    s.advanceSeconds(0.5);  // the lock is a button: its press look ends before its call
+    EXPECT_EQ(step.selected(), 1) << "the choice stays what it was";
+    const bool videoLock = std::string(step.scene) == "VegetableCutScene";
+    EXPECT_TRUE(s.find(videoLock ? "WatchAdsPop" : "ScorePopUp")->activeSelf());
 }

@@ -111,12 +111,13 @@ bool rewardedVideoReady() {
     return ads && ads->rewardedAd && ads->rewardedAd->isLoaded();
 }
 
-// A lock covers its card: the card's own button is out of reach under it.
-bool locked(const TouchButton& card) {
-    for (const nk::Object* child : card.object().children())
+// A lock covers its card: the card itself is out of reach under it.
+bool lockedCard(const nk::Object& card) {
+    for (const nk::Object* child : card.children())
         if (child->getComponent<UnlockItem>()) return true;
     return false;
 }
+bool locked(const TouchButton& card) { return lockedCard(card.object()); }
 
 // Whether the object and everything it hangs from stand still (no tween or motion moves them).
 bool standsStill(const nk::Object& object) {
@@ -285,7 +286,8 @@ void Autoplay::chooseFromList(nk::World& world) {
             continue;
         std::vector<ListCard*> shown;
         for (nk::Object* card : list->content->children())
-            if (auto* lc = card->getComponent<ListCard>(); lc && list->shownCard(lc->ObjectNumber) == lc)
+            if (auto* lc = card->getComponent<ListCard>();
+                lc && list->shownCard(lc->ObjectNumber) == lc && !lockedCard(*card))
                 shown.push_back(lc);
         if (shown.empty()) continue;
         ListCard* card = shown[size_t(world.random().range(0, int(shown.size())))];
