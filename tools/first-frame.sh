@@ -29,11 +29,7 @@ for i in $(seq "$runs"); do
     # The clock starts in the shell that becomes the game, once the X server is up.
     xvfb-run -a -s "-screen 0 1280x720x24" sh -c \
         'date +%s%3N > "$0/start"; exec "$@"' "$work" \
-<<<<<<< HEAD
-        "$bin" --windowed --seconds 0.5 --data-dir "$work/data" --log "$work/log" --trace "$work/trace" "$@" >/dev/null 2>&1
-=======
-        "$bin" --seconds 1 --data-dir "$work/data" --log "$work/log" --trace "$work/trace" "$@" >/dev/null 2>&1
->>>>>>> speed
+        "$bin" --windowed --seconds 1 --data-dir "$work/data" --log "$work/log" --trace "$work/trace" "$@" >/dev/null 2>&1
     start="$(cat "$work/start")"
     shown="$(grep -o '"event":"first_frame"[^}]*' "$work/trace" | grep -o '"unix_ms":[0-9]*' | cut -d: -f2 || true)"
     [ -n "$shown" ] || { echo "first-frame: run $i presented no frame (see its log below)" >&2; cat "$work/log" >&2; exit 1; }
