@@ -1,6 +1,7 @@
-// The diagnostic log: one line per entry, each with a level. Every line goes to the log file when
-// there is one, to the trace, and to a list that tests can read; without a log file, only lines at
-// the console level or above reach standard error, so a child's terminal stays quiet during play.
+// The diagnostic log: one line per entry, each with a level. Every line but a verbose one goes to the
+// log file when there is one and to the trace, and every line to a list that tests can read; without
+// a log file, only lines at the console level or above reach standard error, so a child's terminal
+// stays quiet during play.
 #pragma once
 #include <cstdio>
 #include <functional>
@@ -10,10 +11,11 @@
 
 namespace nk {
 
-// Debug: the game's own diagnostic lines. Info: how this machine runs the game (no sound device,
-// the renderer chosen). Warning: something a grown-up may want to fix (a damaged store, a font or
+// Verbose: a line written every frame, kept for tests only: never in the log file, on standard error
+// or in the trace, where sixty lines a second would drown the rest. Debug: the game's own diagnostic
+// lines. Info: how this machine runs the game (no sound device, the renderer chosen). Warning: something a grown-up may want to fix (a damaged store, a font or
 // sprite that cannot be drawn). Error: the run cannot go on as asked.
-enum class LogLevel { Debug, Info, Warning, Error };
+enum class LogLevel { Verbose, Debug, Info, Warning, Error };
 
 // "debug", "info", "warning" or "error"; empty for any other name.
 std::optional<LogLevel> logLevelNamed(const std::string& name);
