@@ -5,8 +5,11 @@
 #include "effects/IndicatorScale.h"
 #include "effects/LeftArrowEffect.h"
 #include "effects/LoopRotate.h"
+#include "effects/MoveHelperSplash.h"
+#include "effects/RotateHelperSplash.h"
 #include "effects/Rotation.h"
 #include "effects/ScaleBtnEffect.h"
+#include "effects/ScaleHelperSplash.h"
 #include "effects/arrowneweffect.h"
 #include "effects/jellyeffect.h"
 #include "effects/niddle.h"
@@ -28,6 +31,9 @@ void registerEffectsComponents(nk::ComponentRegistry& registry) {
     registry.add<Rotation>("Rotation");
     registry.add<ButtonEffect>("ButtonEffect");
     registry.add<niddle>("niddle");
+    registry.add<MoveHelperSplash>("MoveHelperSplash");
+    registry.add<RotateHelperSplash>("RotateHelperSplash");
+    registry.add<ScaleHelperSplash>("ScaleHelperSplash");
 }
 
 }  // namespace noodle
