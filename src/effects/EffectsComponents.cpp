@@ -18,6 +18,7 @@
 #include "effects/arrowneweffect.h"
 #include "effects/jellyeffect.h"
 #include "effects/niddle.h"
+#include "effects/s1.h"
 #include "effects/rightarrow.h"
 #include "platform/message/ComponentRegistry.h"
 
@@ -44,6 +45,7 @@ void registerEffectsComponents(nk::ComponentRegistry& registry) {
     registry.add<JumpEffect>("JumpEffect");
     registry.add<LoadingEffect>("LoadingEffect");
     registry.add<bgScrollling>("bgScrollling");
+    registry.add<s1>("s1");
 }
 
 }  // namespace noodle

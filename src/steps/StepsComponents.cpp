@@ -1,9 +1,12 @@
 #include "steps/StepsComponents.h"
 #include "platform/message/ComponentRegistry.h"
+#include "steps/Balloon.h"
 #include "steps/BowlTrigger.h"
 #include "steps/MachineTrigger.h"
 #include "steps/MakingScene.h"
+#include "steps/MiniGame1.h"
 #include "steps/MixingScene.h"
+#include "steps/OnTrigger1.h"
 #include "steps/SandboxScene.h"
 #include "steps/SandboxTrigger.h"
 
@@ -16,6 +19,9 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<MachineTrigger>("MachineTrigger");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
+    registry.add<MiniGame1>("MiniGame1");
+    registry.add<OnTrigger1>("OnTrigger1");
+    registry.add<Balloon>("Balloon");
 }
 
 }  // namespace noodle
