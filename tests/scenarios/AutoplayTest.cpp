@@ -23,6 +23,9 @@ const std::vector<std::string> kStory{"hit is::milk",  "hit is::flour", "hit is:
                                       "hit is::salt",  "hit is::mixer", "Scene Complete", "hit is::dough1",
                                       "hit is::dough2", "LevelComplete"};
 
+// On its one visit to the balloon game, from the menu, the autoplayer pops three balloons.
+constexpr int kBalloonCoins = 3;
+
 // The lines of the steps, in the order they came.
 std::vector<std::string> storyOf(const std::vector<std::string>& lines) {
     std::vector<std::string> story;
@@ -61,7 +64,7 @@ TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheBuiltStepsAndStopsWhereTh
     EXPECT_EQ(storyOf(w.logLines()), kStory);
     EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'FryScene' is not built yet; stopping");
     EXPECT_TRUE(w.logged("HandleAdClosed event received"));  // it closed the interstitial on its way
-    EXPECT_EQ(w->prefs().getInt("TotalScore"), 25 + 17);
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), kBalloonCoins + 25 + 17);
 }
 
 TEST(AutoplayInProcess, GivesUpWithAClearLineWhenAStepOffersNothingToDo) {
@@ -92,5 +95,5 @@ TEST(AutoplayEndToEnd, TheGameBinaryPlaysFromBootThroughTheBuiltStepsAndKeepsThe
     EXPECT_EQ(lines.back(), "Autoplay: scene 'FryScene' is not built yet; stopping");
 
     const std::string prefs = run(game + " --print-prefs" + dir);
-    EXPECT_NE(prefs.find("TotalScore=42\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("TotalScore=" + std::to_string(kBalloonCoins + 42) + "\n"), std::string::npos) << prefs;
 }

@@ -1,8 +1,10 @@
 #include "app/autoplay/Autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
+#include "effects/niddle.h"
 #include "effects/rightarrow.h"
 #include "interaction/DropTarget.h"
 #include "interaction/TouchButton.h"
@@ -29,6 +31,8 @@ constexpr double kLookAfterAction = 0.6;
 constexpr double kNoticeNewItem = 1.0;   // the hand hint moves to the item first
 constexpr double kGiveUpAfter = 60;      // seconds without anything to do
 constexpr int kLaterButton = 2;  // the rate-us panel's "later": OpenRateUsPanel(2) hides it
+constexpr int kBalloonsToPop = 3;
+constexpr float kBalloonReach = 2.0f;  // a balloon this near the middle, up or down, is easy to tap
 
 // Scenes that run on their own: the child only watches.
 bool watchOnly(const std::string& scene) { return scene == "Boot" || scene == "Splash" || scene == "Loading"; }
@@ -124,6 +128,8 @@ void Autoplay::decide(nk::World& world) {
         return;
     }
     if (scene_ == "MainMenu") playMenu(world);
+    else if (scene_ == "Title") playTitle(world);
+    else if (scene_ == "Scene7") playBalloons(world);
     else if (scene_ == "Selection") playSelection(world);
     else if (!watchOnly(scene_)) playStep(world);
 }
@@ -134,8 +140,41 @@ void Autoplay::playMenu(nk::World& world) {
         tapButton(world, *later);
         return;
     }
+    if (!balloonsVisited_) {
+        if (TouchButton* balloons = buttonCalling(world, "OnClickBalloons")) {
+            balloonsVisited_ = true;
+            tapButton(world, *balloons);
+            return;
+        }
+    }
     if (TouchButton* play = buttonCalling(world, "OnClickPlay"))
         tapButton(world, *play);
+}
+
+void Autoplay::playTitle(nk::World& world) {
+    // The buttons swing once they have landed: then play stands still enough to tap.
+    TouchButton* play = buttonCalling(world, "play");
+    if (play && play->object().getComponent<niddle>()) tapButton(world, *play);
+}
+
+void Autoplay::playBalloons(nk::World& world) {
+    // A popped balloon is gone by the time the child looks again; one that was missed floats on.
+    if (aimedAtBalloon_ && !tappedBalloon_) ++balloonsPopped_;
+    aimedAtBalloon_ = false;
+    if (balloonsPopped_ >= kBalloonsToPop) {
+        if (TouchButton* home = buttonCalling(world, "home")) tapButton(world, *home);
+        return;
+    }
+    for (nk::Component* c : world.components()) {
+        auto* button = dynamic_cast<TouchButton*>(c);
+        if (!button || !button->isActiveAndEnabled() || button->object().tag() != "baloon") continue;
+        const nk::Vec3 middle = centreOf(*button->object().getComponent<nk::BoxCollider>());
+        if (std::abs(middle.y) > kBalloonReach) continue;
+        tappedBalloon_ = &button->object();
+        aimedAtBalloon_ = true;
+        tap(world, middle);
+        return;
+    }
 }
 
 void Autoplay::playSelection(nk::World& world) {

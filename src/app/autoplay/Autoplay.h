@@ -1,6 +1,7 @@
 // Autoplay: plays the game the way a child would, through the same input path as a real pointer. It
-// closes a full-screen ad once its close control shows, taps play in the menu and a pasta in the
-// selection (1 to 6 in turn, one per dish), presses on the item that has the drag handle and drags
+// closes a full-screen ad once its close control shows, visits the balloon game once a run from the
+// menu (play on its title screen once the buttons have landed, a few balloons popped, then home),
+// taps play in the menu and a pasta in the selection (1 to 6 in turn, one per dish), presses on the item that has the drag handle and drags
 // it in small steps into the drop target that takes its tag, and taps "next" once it has arrived. It pauses a
 // little between actions, like a child looking at what happened.
 //
@@ -42,6 +43,8 @@ private:
     void sceneChanged(nk::World& world);
     bool closeFullScreenAd(nk::World& world);
     void playMenu(nk::World& world);
+    void playTitle(nk::World& world);
+    void playBalloons(nk::World& world);
     void playSelection(nk::World& world);
     void playStep(nk::World& world);
 
@@ -56,6 +59,10 @@ private:
     bool finished_ = false;
     int dishesServed_ = 0;
     int nextPasta_ = 1;
+    bool balloonsVisited_ = false;
+    int balloonsPopped_ = 0;
+    nk::Ref<nk::Object> tappedBalloon_;  // the balloon the last tap was meant for
+    bool aimedAtBalloon_ = false;
 
     nk::PointerScript pointer_;
     std::string scene_;
