@@ -147,8 +147,11 @@ TEST(BalloonGame, ATapPopsTheBalloonUnderTheFingerForExactlyOneCoin) {
     ASSERT_NE(balloon, nullptr);
     const nk::Ref<nk::Object> tapped = balloon;
     const std::string colour = balloon->name();
-    g.w.pressAt(g.middleOf(*balloon));
+    const nk::Vec3 tappedAt = g.middleOf(*balloon);
+    g.w.pressAt(tappedAt);
     g.w.advanceFrames(6);
+    EXPECT_FALSE(g.w->find("burst")->getComponent<nk::ParticleSystem>()->particles().empty()) << "a little burst";
+    EXPECT_NEAR(g.w->find("burst")->position().y, tappedAt.y, 0.5f) << "where the balloon was";
     g.w.release();
     g.w.advanceSeconds(2);  // the coins fly home
 
