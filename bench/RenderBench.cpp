@@ -40,9 +40,12 @@ void addSparkles(nk::World& world, const std::string& name, nk::Vec3 at, const c
     p->Play();
 }
 
-// A busy frame of a dish step at 1080p: the kitchen, 60 turned, scaled and faded sprites, two
-// particle effects of about 300 live particles each, three coins flying to the counter.
-void BM_RenderBusyFrame(benchmark::State& state) {
+// Drawing, offscreen and without a present, a busy frame of the game's own SVG art at 1080p: the
+// kitchen, 60 turned, scaled and faded sprites, two particle effects of about 300 live particles
+// each, three coins flying to the counter; each frame finished with glFinish. Its fill is not the
+// busy kitchen workload's (bigger pictures, nothing moves): bench/busy-kitchen is that, paired
+// with the plain SDL2 program by tools/busy-kitchen.sh.
+void BM_DrawSvgSceneOffscreen(benchmark::State& state) {
     testing_support::HeadlessOptions options;
     options.screen = kFullHd;
     testing_support::HeadlessWorld w(options);
@@ -87,6 +90,6 @@ void BM_RenderBusyFrame(benchmark::State& state) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(canvas.renderer(), &info) == 0) state.SetLabel(info.name);
 }
-BENCHMARK(BM_RenderBusyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawSvgSceneOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

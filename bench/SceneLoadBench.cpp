@@ -34,3 +34,29 @@ static void BM_LoadSceneOf300Objects(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadSceneOf300Objects)->Unit(benchmark::kMicrosecond);
+
+// A world for the game's own scenes: they bring their camera.
+static testing_support::HeadlessOptions gameScenes() {
+    testing_support::HeadlessOptions options;
+    options.camera = false;
+    return options;
+}
+
+// The game's real scenes, as a scene change loads them (the pictures are the renderer's, not here).
+static void BM_LoadGameScene(benchmark::State& state, const char* scene) {
+    testing_support::HeadlessWorld w(gameScenes());
+    for (auto _ : state) w->loadSceneNow(scene);
+}
+BENCHMARK_CAPTURE(BM_LoadGameScene, MainMenu, "MainMenu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadGameScene, Selection, "Selection")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadGameScene, MixingScene, "MixingScene")->Unit(benchmark::kMicrosecond);
+
+// One frame of the busiest step's logic without drawing: the mixing step a second after it opened,
+// its hints nudging, its tweens and sequences running.
+static void BM_FrameOfMixingScene(benchmark::State& state) {
+    testing_support::HeadlessWorld w(gameScenes());
+    w->loadSceneNow("MixingScene");
+    w.advanceSeconds(1);
+    for (auto _ : state) w.step();
+}
+BENCHMARK(BM_FrameOfMixingScene)->Unit(benchmark::kMicrosecond);

@@ -6,3 +6,15 @@ bash tools/setup.sh
 cmake --preset debug -DNOODLE_WARNINGS_AS_ERRORS=ON
 cmake --build --preset debug -j"$(nproc)"
 ctest --preset debug -j"$(nproc)"
+
+# The headless autoplay and the monkey once more under AddressSanitizer and UndefinedBehaviorSanitizer:
+# one extra build, of the game alone (the whole suite under them: ctest --preset asan).
+cmake --preset asan
+cmake --build --preset asan -j"$(nproc)" --target noodle-kitchen
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+export UBSAN_OPTIONS=print_stacktrace=1
+build/asan/noodle-kitchen --headless --autoplay --seconds 300 --data-dir "$data/autoplay" --log "$data/autoplay.log" ||
+    { tail -n 40 "$data/autoplay.log"; exit 1; }
+build/asan/noodle-kitchen --monkey 3000 --data-dir "$data/monkey" --log "$data/monkey.log" ||
+    { tail -n 40 "$data/monkey.log"; exit 1; }

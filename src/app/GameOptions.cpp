@@ -1,7 +1,8 @@
 #include "app/GameOptions.h"
 
 #include <charconv>
-#include <cstdlib>
+#include <climits>
+#include <cmath>
 
 namespace noodle {
 
@@ -24,6 +25,8 @@ const char* gameUsage() {
            "  --scene NAME          start in this scene instead of the boot scene\n"
            "  --ads-latency S       seconds a house ad takes to load (default 1)\n"
            "  --ads-fill F          share of ad loads that succeed, 0 to 1 (default 1)\n"
+           "  --monkey N            headless: N random taps, drags and flicks across every scene, checking\n"
+           "                        the game's rules; prints what it saw, status 1 on a broken rule\n"
            "grown-up settings:\n"
            "  --fullscreen          full screen (the default until F11 leaves it; F11 is remembered)\n"
            "  --windowed            in a window\n"
@@ -42,15 +45,19 @@ const char* gameUsage() {
 
 namespace {
 
-bool toDouble(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size() && out == out;
+// Command-line numbers are plain and finite: no spaces, no "inf" or "nan", nothing that overflows,
+// and each within the range it is read for, so a run always ends and nothing wraps round.
+constexpr double kMostSeconds = 86400;  // a day of game time
+constexpr long long kMostDishes = 10000;
+
+bool toDouble(const std::string& s, double& out, double least, double most) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out) && out >= least && out <= most;
 }
 
-bool toInt(const std::string& s, long long& out) {
+bool toInt(const std::string& s, long long& out, long long least, long long most) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size();
+    return ec == std::errc{} && p == s.data() + s.size() && out >= least && out <= most;
 }
 
 }  // namespace
@@ -80,13 +87,15 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
         else if (a == "--hide-cursor") o.hideCursor = true;
         else if (a == "--title-windowed") o.titleWindowed = true;
         else if (a == "--seconds") {
-            if (!value(v) || !toDouble(v, d) || d < 0) return fail("--seconds needs a number of seconds, like --seconds 30");
+            if (!value(v) || !toDouble(v, d, 0, kMostSeconds))
+                return fail("--seconds needs a number of seconds from 0 to 86400, like --seconds 30");
             o.seconds = d;
         } else if (a == "--dishes") {
-            if (!value(v) || !toInt(v, n) || n < 1) return fail("--dishes needs a whole number from 1, like --dishes 2");
+            if (!value(v) || !toInt(v, n, 1, kMostDishes))
+                return fail("--dishes needs a whole number from 1 to 10000, like --dishes 2");
             o.dishes = int(n);
         } else if (a == "--seed") {
-            if (!value(v) || !toInt(v, n) || n < 0) return fail("--seed needs a whole number, like --seed 7");
+            if (!value(v) || !toInt(v, n, 0, LLONG_MAX)) return fail("--seed needs a whole number, like --seed 7");
             o.seed = uint64_t(n);
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
@@ -109,22 +118,29 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
             o.scene = v;
         } else if (a == "--screenshot") {
             const auto colon = value(v) ? v.find(':') : std::string::npos;
-            if (colon == std::string::npos || !toDouble(v.substr(0, colon), d) || d < 0 || colon + 1 == v.size())
-                return fail("--screenshot needs TIME:FILE, like --screenshot 2.5:menu.png");
+            if (colon == std::string::npos || !toDouble(v.substr(0, colon), d, 0, kMostSeconds) ||
+                colon + 1 == v.size())
+                return fail("--screenshot needs TIME:FILE with a time from 0 to 86400, like --screenshot 2.5:menu.png");
             o.screenshots.push_back({d, v.substr(colon + 1)});
         } else if (a == "--size") {
             const auto x = value(v) ? v.find('x') : std::string::npos;
             long long w = 0, h = 0;
-            if (x == std::string::npos || !toInt(v.substr(0, x), w) || !toInt(v.substr(x + 1), h) || w < 64 || h < 64 ||
-                w > 8192 || h > 8192)
+            if (x == std::string::npos || !toInt(v.substr(0, x), w, 64, 8192) || !toInt(v.substr(x + 1), h, 64, 8192))
                 return fail("--size needs WIDTHxHEIGHT in pixels, like --size 1920x1080");
             o.size = {float(w), float(h)};
         } else if (a == "--ads-latency") {
-            if (!value(v) || !toDouble(v, d) || d < 0) return fail("--ads-latency needs seconds, like --ads-latency 0.5");
+            if (!value(v) || !toDouble(v, d, 0, 3600))
+                return fail("--ads-latency needs seconds from 0 to 3600, like --ads-latency 0.5");
             o.adsLatency = d;
         } else if (a == "--ads-fill") {
-            if (!value(v) || !toDouble(v, d) || d < 0 || d > 1) return fail("--ads-fill needs a share from 0 to 1, like --ads-fill 0.5");
+            if (!value(v) || !toDouble(v, d, 0, 1))
+                return fail("--ads-fill needs a share from 0 to 1, like --ads-fill 0.5");
             o.adsFill = d;
+        } else if (a == "--monkey") {
+            if (!value(v) || !toInt(v, n, 1, 1000000))
+                return fail("--monkey needs a whole number from 1 to 1000000, like --monkey 500");
+            o.monkey = int(n);
+            o.headless = true;
         } else {
             return fail("unknown option '" + a + "'");
         }
@@ -132,6 +148,7 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
     if (o.dishes && !o.autoplay) return fail("--dishes goes with --autoplay");
     if (o.kiosk && o.fullScreen == false) return fail("--kiosk is always full screen; leave out --windowed");
     if (o.kiosk && o.titleWindowed) return fail("--kiosk is always full screen; leave out --title-windowed");
+    if (o.monkey && o.autoplay) return fail("--monkey and --autoplay both play the game; choose one");
     return {o, ""};
 }
 

@@ -34,6 +34,7 @@ struct GameOptions {
     bool kiosk = false;              // full screen; closing and quit keys ignored
     bool hideCursor = false;         // touch screens: no mouse arrow over the game
     bool titleWindowed = false;      // the balloon title may leave full screen for a window
+    std::optional<int> monkey;         // random gestures to send, headless, checking the game's rules
 };
 
 struct ParseResult {

@@ -5,11 +5,14 @@
 #include <memory>
 
 #include "app/GameComponents.h"
+#include "app/PrintPrefs.h"
 #include "app/autoplay/Autoplay.h"
+#include "app/monkey/Monkey.h"
 #include "platform/backend/Paths.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/World.h"
+#include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
 #include "shell/SoundSetting.h"
@@ -36,19 +39,24 @@ bool startsFullScreen(const GameOptions& o, nk::World& world) {
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
 
-int printPrefs(const std::string& dataDir) {
-    nk::PrefStore store(dataDir, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    for (auto& [key, value] : store.values()) std::printf("%s=%d\n", key.c_str(), value);
-    return 0;
-}
-
 }  // namespace
 
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
 
 int runGame(const GameOptions& options) {
     const std::string dataDir = dataDirFor(options);
-    if (!dataDir.empty()) std::filesystem::create_directories(dataDir);
+    if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
+        std::fprintf(stderr,
+                     "noodle-kitchen: no folder for the saved game could be made in the user's data folder; "
+                     "give --data-dir a folder the game may write to\n");
+        return 2;
+    }
+    std::string problem;
+    const auto dataLock = nk::DataFolderLock::take(dataDir, problem);  // held until the run ends
+    if (!dataLock) {
+        std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+        return 2;
+    }
     if (options.printPrefs) return printPrefs(dataDir);
 
     registerGameComponents();
@@ -94,12 +102,25 @@ int runGame(const GameOptions& options) {
         run.driver = [&](nk::World& w, nk::Input& in) { autoplay->drive(w, in); };
         run.done = [&](nk::World&) { return autoplay->finished(); };
     }
+    std::unique_ptr<Monkey> monkey;
+    if (options.monkey) {
+        monkey = std::make_unique<Monkey>(*options.monkey, options.seed);
+        run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
+        run.done = [&](nk::World& w) {
+            monkey->check(w);
+            return monkey->finished();
+        };
+    }
     try {
-        if (options.scene) world.loadSceneNow(*options.scene);
-        else world.loadSceneNow(world.scenes().buildOrder().at(0));
-        return nk::runLoop(world, *backend, std::move(run));
+        const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
+        world.loadSceneNow(options.scene ? *options.scene : order.front());
+        const int status = nk::runLoop(world, *backend, std::move(run));
+        if (!monkey) return status;
+        std::fputs(monkey->report(world).c_str(), stdout);
+        return monkey->brokeARule() ? 1 : status;
     } catch (const nk::SceneError& e) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
+        world.prefs().save();  // coins earned in the last half second before a bad scene stay earned
         return 2;
     }
 }

@@ -62,7 +62,7 @@ void ScoreHandling::DeductScore(int SubScore) {
     SaveScore();
 }
 
-// The loading screen flushes the store to disk on every scene change; the counter only sets the value.
+// The counter only sets the value; the world writes changed values to disk within half a second.
 void ScoreHandling::SaveScore() { world().prefs().setInt(kTotalScoreKey, MainScore); }
 
 void ScoreHandling::NextEffect() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "interaction/StepComplete.h"
 #include "platform/core/Component.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/sequence/Sequence.h"
@@ -29,6 +30,12 @@ class DropTarget : public nk::Component {
 public:
     // Whether an item of this tag has work here (autoplay and tests ask where an item goes).
     virtual bool accepts(const std::string& tag) const = 0;
+
+    // Every drop target carries the basic form of the step-complete presentation (the steps run
+    // their controller's); a target's describe() registers them with StepComplete::describe(d).
+    void endscene() { StepComplete{}.endscene(*this); }
+    void NextEffect() { StepComplete::NextEffect(world()); }
+    void OnClickNext() { StepComplete::OnClickNext(world()); }
 
 protected:
     // Steps 1 to 3 above; false (and nothing done) when the item is not held.

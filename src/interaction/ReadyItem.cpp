@@ -8,7 +8,11 @@
 namespace noodle {
 
 void makeReady(nk::World& world, nk::Object* item, std::optional<nk::Vec2> handPlace) {
-    if (nk::Object* hand = world.findNeeded("handind")) {
+    makeReady(world.findNeeded("handind"), item, handPlace);
+}
+
+void makeReady(nk::Object* hand, nk::Object* item, std::optional<nk::Vec2> handPlace) {
+    if (hand) {
         if (auto* renderer = hand->getComponent<nk::SpriteRenderer>()) renderer->setEnabled(true);
         if (handPlace) hand->setLocalPosition({handPlace->x, handPlace->y, 0});
     }

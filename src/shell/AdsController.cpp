@@ -47,6 +47,7 @@ void AdsController::OnEnable() {
     }
     world().dontDestroyOnLoad(&object());
     instance = this;
+    world().prepareScene(1);  // the splash's art, while the boot frame shows
     StartSequence(NextScene());
 }
 

@@ -3,10 +3,11 @@
 #include "shell/AdsController.h"
 #include "shell/BgSoundController.h"
 #include "shell/splashScene.h"
-// The menu, the selection screen and the parental gate.
+// The menu, the selection screen and its locks' watch control, the parental gate.
 #include "shell/MainMenu.h"
 #include "shell/ParentalGate.h"
 #include "shell/SelectionScene.h"
+#include "shell/WatchVideoForLock.h"
 
 namespace noodle {
 
@@ -15,10 +16,11 @@ void registerShellComponents(nk::ComponentRegistry& registry) {
     registry.add<splashScene>("splashScene");
     registry.add<BgSoundController>("BgSoundController");
 
-    // The menu, the selection screen and the parental gate.
+    // The menu, the selection screen and its locks' watch control, the parental gate.
     registry.add<MainMenu>("MainMenu");
     registry.add<ParentalGate>("ParentalGate");
     registry.add<SelectionScene>("SelectionScene");
+    registry.add<WatchVideoForLock>("WatchVideoForLock");
 }
 
 }  // namespace noodle

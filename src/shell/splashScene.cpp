@@ -24,6 +24,11 @@ void splashScene::describe(nk::Describe<splashScene>& d) {
 }
 
 void splashScene::Start() {
+    // Every later change passes through the loading screen: its pictures, and those of the scene
+    // this screen leads to, are made while this one shows, so neither change stutters.
+    if (NextSceneName.empty()) world().prepareScene(1);
+    else world().prepareScene(NextSceneName);
+    world().prepareScene("Loading");
     if (PrefsDeleteAll) {
         world().log("PrefsDeleteAll: deleting every saved preference");
         world().prefs().deleteAll();

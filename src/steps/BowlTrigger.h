@@ -2,7 +2,6 @@
 // child brings in starts its own mixing sequence (see DropTarget for what happens first).
 #pragma once
 #include "interaction/DropTarget.h"
-#include "interaction/StepComplete.h"
 #include "platform/message/Describe.h"
 #include "steps/MixingScene.h"
 
@@ -10,10 +9,6 @@ namespace noodle {
 
 class BowlTrigger : public DropTargetFor<MixingScene> {
 public:
-    void endscene() { StepComplete{}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
-
     static void describe(nk::Describe<BowlTrigger>& d) { StepComplete::describe(d); }
 
 protected:

@@ -2,7 +2,6 @@
 // sequence; anything else that touches the machine only makes it say "hit is::" and play its sounds.
 #pragma once
 #include "interaction/DropTarget.h"
-#include "interaction/StepComplete.h"
 #include "platform/message/Describe.h"
 #include "steps/MakingScene.h"
 
@@ -10,10 +9,6 @@ namespace noodle {
 
 class MachineTrigger : public DropTargetFor<MakingScene> {
 public:
-    void endscene() { StepComplete{}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
-
     static void describe(nk::Describe<MachineTrigger>& d) { StepComplete::describe(d); }
 
 protected:

@@ -4,6 +4,8 @@
 #include "steps/BowlTrigger.h"
 #include "steps/MachineTrigger.h"
 #include "steps/MakingScene.h"
+#include "steps/FryPanTriger.h"
+#include "steps/FryScene.h"
 #include "steps/MiniGame1.h"
 #include "steps/MixingScene.h"
 #include "steps/OnTrigger1.h"
@@ -17,6 +19,8 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<BowlTrigger>("BowlTrigger");
     registry.add<MakingScene>("MakingScene");
     registry.add<MachineTrigger>("MachineTrigger");
+    registry.add<FryScene>("FryScene");
+    registry.add<FryPanTriger>("FryPanTriger");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
     registry.add<MiniGame1>("MiniGame1");

@@ -174,7 +174,7 @@ TEST(bgScrollling, TheOffsetFollowsTheRunsClockWhereverItStartsAndIsPutBackWhenI
     w.advanceFrames(120);
     EXPECT_NEAR(w->materials().offset("tablecloth").x, 0.2f, 1e-4) << "12 s at a tenth of a width a second";
     EXPECT_EQ(w->materials().offset("tablecloth").y, 0);
-    EXPECT_EQ(w.logLines().back().rfind("X1 :0.2", 0), 0u) << w.logLines().back();
+    EXPECT_EQ(w->log().lastVerboseLine().rfind("X1 :0.2", 0), 0u) << w->log().lastVerboseLine();
     for (const char* name : {"collision", "partical1"}) {
         auto* particles = w->find(name)->getComponent<nk::ParticleSystem>();
         EXPECT_TRUE(particles->isPlaying()) << name;

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/autoplay/Autoplay.h"
-#include "support/SceneFolder.h"
+#include "platform/ads/AdsSdk.h"
 #include "platform/prefs/PrefStore.h"
 #include "support/HeadlessWorld.h"
+#include "support/SceneFolder.h"
 
 using testing_support::HeadlessOptions;
 using testing_support::HeadlessWorld;
@@ -21,7 +22,8 @@ namespace {
 
 const std::vector<std::string> kStory{"hit is::milk",  "hit is::flour", "hit is::water", "hit is::egg",
                                       "hit is::salt",  "hit is::mixer", "Scene Complete", "hit is::dough1",
-                                      "hit is::dough2", "LevelComplete"};
+                                      "hit is::dough2", "LevelComplete", "hit is::water", "hit is::bowl",
+                                      "hit is::salt",   "hit is::spoon", "level Complete"};
 
 // On its one visit to the balloon game, from the menu, the autoplayer pops three balloons.
 constexpr int kBalloonCoins = 3;
@@ -30,7 +32,9 @@ constexpr int kBalloonCoins = 3;
 std::vector<std::string> storyOf(const std::vector<std::string>& lines) {
     std::vector<std::string> story;
     for (auto& line : lines)
-        if (line.rfind("hit is::", 0) == 0 || line == "Scene Complete" || line == "LevelComplete") story.push_back(line);
+        if (line.rfind("hit is::", 0) == 0 || line == "Scene Complete" || line == "LevelComplete" ||
+            line == "level Complete")
+            story.push_back(line);
     return story;
 }
 
@@ -62,9 +66,45 @@ TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheBuiltStepsAndStopsWhereTh
     w->loadSceneNow("Boot");
     ASSERT_TRUE(autoplay(w, player, 180));
     EXPECT_EQ(storyOf(w.logLines()), kStory);
-    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'FryScene' is not built yet; stopping");
+    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
     EXPECT_TRUE(w.logged("HandleAdClosed event received"));  // it closed the interstitial on its way
-    EXPECT_EQ(w->prefs().getInt("TotalScore"), kBalloonCoins + 25 + 17);
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), kBalloonCoins + 25 + 17 + 19);
+}
+
+// The stove button is a tap, not a drag: the autoplayer follows the hand hint to it.
+TEST(AutoplayInProcess, PlaysTheBoilingStepLightingTheStoveOnTheWay) {
+    HeadlessWorld w;
+    noodle::Autoplay player(std::nullopt);
+    w->loadSceneNow("FryScene");
+    ASSERT_TRUE(autoplay(w, player, 120));
+    std::vector<std::string> story;
+    for (auto& line : w.logLines())
+        if (line.rfind("hit is::", 0) == 0 || line == "level Complete") story.push_back(line);
+    EXPECT_EQ(story, (std::vector<std::string>{"hit is::water", "hit is::bowl", "hit is::salt", "hit is::spoon",
+                                               "level Complete"}));
+    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), 19);
+}
+
+TEST(AutoplayInProcess, BuysTheLockItCanAffordAndWatchesAVideoForTheOtherWhenVideosFill) {
+    struct Case {
+        double fill;
+        bool videoLockOpens;
+    } cases[] = {{1, true}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill);
+        HeadlessWorld w;
+        w->ads().setSimulation({.latency = 1, .fill = c.fill});
+        w->prefs().setInt("TotalScore", 60);
+        noodle::Autoplay player(std::nullopt);
+        w->loadSceneNow("Boot");
+        ASSERT_TRUE(autoplay(w, player, 180));
+        EXPECT_EQ(storyOf(w.logLines()), kStory);
+        EXPECT_TRUE(w.logged("deduct score::60"));
+        EXPECT_EQ(w->prefs().getInt("LockPasta6"), 1);
+        EXPECT_EQ(w->prefs().getInt("LockPasta5") == 1, c.videoLockOpens);
+        EXPECT_EQ(w->prefs().getInt("TotalScore"), 60 + kBalloonCoins - 60 + 25 + 17 + 19);
+    }
 }
 
 TEST(AutoplayInProcess, GivesUpWithAClearLineWhenAStepOffersNothingToDo) {
@@ -92,8 +132,8 @@ TEST(AutoplayEndToEnd, TheGameBinaryPlaysFromBootThroughTheBuiltStepsAndKeepsThe
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     EXPECT_EQ(storyOf(lines), kStory);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "Autoplay: scene 'FryScene' is not built yet; stopping");
+    EXPECT_EQ(lines.back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
 
     const std::string prefs = run(game + " --print-prefs" + dir);
-    EXPECT_NE(prefs.find("TotalScore=" + std::to_string(kBalloonCoins + 42) + "\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("TotalScore=" + std::to_string(kBalloonCoins + 61) + "\n"), std::string::npos) << prefs;
 }

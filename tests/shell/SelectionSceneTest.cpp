@@ -18,6 +18,10 @@ struct Selection : MenuPlayer {
         w.step();
     }
     nk::Object* controller() { return find("SelectionController"); }
+    // The locked shapes opened beforehand, as a child who has bought them finds them.
+    void unlockEveryShape() {
+        for (const char* lock : {"LockPasta5", "LockPasta6"}) w->prefs().setInt(lock, 1);
+    }
 };
 
 }  // namespace
@@ -27,6 +31,7 @@ TEST(SelectionScene, EachPastaCardChoosesItsShapeAndGoesOnToTheMixingStep) {
         SCOPED_TRACE(shape);
         Selection s;
         EXPECT_EQ(SelectionScene::SelectedPastaType, 1);  // before any choice
+        s.unlockEveryShape();
         s.open();
         EXPECT_EQ(SelectionScene::instance.get(), s.controller()->getComponent<SelectionScene>());
         s.tap("card" + std::to_string(shape));
@@ -38,6 +43,7 @@ TEST(SelectionScene, EachPastaCardChoosesItsShapeAndGoesOnToTheMixingStep) {
 
 TEST(SelectionScene, TheChoiceIsKeptAcrossTheCookingStepsAndAReturnHere) {
     Selection s;
+    s.unlockEveryShape();
     s.open();
     s.tap("card3");
     for (const char* scene : {"MixingScene", "Selection", "MainMenu", "Selection"}) {

@@ -4,18 +4,25 @@
 #include <cmath>
 #include <filesystem>
 
+#include "economy/ScoreHandling.h"
+#include "economy/ScoreLocking.h"
+#include "economy/UnlockItem.h"
 #include "effects/niddle.h"
 #include "effects/rightarrow.h"
 #include "interaction/DropTarget.h"
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
 #include "platform/ads/AdsSdk.h"
+#include "platform/ads/RewardedAd.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneLoader.h"
+#include "shell/AdsController.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
 
@@ -30,6 +37,7 @@ constexpr double kLookAtNewScene = 1.0;  // seconds the child looks before the f
 constexpr double kLookAfterAction = 0.6;
 constexpr double kNoticeNewItem = 1.0;   // the hand hint moves to the item first
 constexpr double kGiveUpAfter = 60;      // seconds without anything to do
+constexpr float kHandReach = 1.5f;  // world units from a hand hint to the button it points at
 constexpr int kLaterButton = 2;  // the rate-us panel's "later": OpenRateUsPanel(2) hides it
 constexpr int kBalloonsToPop = 3;
 constexpr float kBalloonReach = 2.0f;  // a balloon this near the middle, up or down, is easy to tap
@@ -53,6 +61,29 @@ TouchButton* buttonCalling(nk::World& world, const std::string& method, std::opt
     return nullptr;
 }
 
+// A control that waits for a tap has a hand hint showing beside it: the shown "hand" sprite nearest
+// to an active button, within reach. The hand that points at an item to drag has no button near it.
+TouchButton* buttonUnderShownHand(nk::World& world) {
+    const nk::Sprite hand{world.sprites().idOf("hand")};
+    TouchButton* nearest = nullptr;
+    float nearestDistance = kHandReach;
+    for (nk::Component* c : world.components()) {
+        auto* hint = dynamic_cast<nk::SpriteRenderer*>(c);
+        if (!hint || !hint->isActiveAndEnabled() || hint->sprite != hand) continue;
+        for (nk::Component* b : world.components()) {
+            auto* button = dynamic_cast<TouchButton*>(b);
+            auto* box = button ? button->object().getComponent<nk::BoxCollider>() : nullptr;
+            if (!box || !button->isActiveAndEnabled()) continue;
+            const float d = nk::distance(hint->object().position(), centreOf(*box));
+            if (d < nearestDistance) {
+                nearest = button;
+                nearestDistance = d;
+            }
+        }
+    }
+    return nearest;
+}
+
 dg* draggableItem(nk::World& world) {
     for (nk::Component* c : world.components())
         if (auto* handle = dynamic_cast<dg*>(c); handle && handle->isActiveAndEnabled()) return handle;
@@ -69,6 +100,22 @@ nk::BoxCollider* dropTargetFor(nk::World& world, const nk::Object& item) {
         if (box && box->isTrigger && box->isActiveAndEnabled()) return box;
     }
     return nullptr;
+}
+
+bool canAfford(const ScoreLocking& coinUnlock) {
+    return ScoreHandling::instance && ScoreHandling::instance->MainScore >= coinUnlock.ScoreForLock;
+}
+
+bool rewardedVideoReady() {
+    const AdsController* ads = AdsController::instance.get();
+    return ads && ads->rewardedAd && ads->rewardedAd->isLoaded();
+}
+
+// A lock covers its card: the card's own button is out of reach under it.
+bool locked(const TouchButton& card) {
+    for (const nk::Object* child : card.object().children())
+        if (child->getComponent<UnlockItem>()) return true;
+    return false;
 }
 
 }  // namespace
@@ -93,25 +140,33 @@ void Autoplay::sceneChanged(nk::World& world) {
     if (pointer_.held()) pointer_.release();
     pause(world, kLookAtNewScene);
     lastActionAt_ = world.time().realtimeSinceStartup;
+    if (scene_ == "MainMenu") seenMenu_ = true;
 
     // A dish ends when the topping step's next leads back here; the whole dish exists only once
     // every step has its scene, so until then --dishes never comes into play.
     if (scene_ == "Selection" && dishesServed_ >= dishes_.value_or(1)) {
-        stop(world, "Autoplay: " + std::to_string(dishesServed_) + " dish(es) served; stopping");
+        finish(world, "Autoplay: " + std::to_string(dishesServed_) + " dish(es) served; stopping");
         return;
     }
     if (scene_ == "Loading") {
         const std::string next = splashScene::NextSceneName;
         const bool built = std::filesystem::exists(world.scenes().scenePath(next)) && world.scenes().has(next);
-        if (!next.empty() && !built)
-            stop(world, "Autoplay: scene '" + next + "' is not built yet; stopping");
+        // Not a scene of the balloon game's way home: the loading screen then goes to the pasta choice.
+        if (!next.empty() && !built) finish(world, "Autoplay: scene '" + next + "' is not built yet; stopping");
     }
+}
+
+void Autoplay::finish(nk::World& world, const std::string& why) {
+    // Done cooking: a child who came through the menu goes back there for the balloons first.
+    if (seenMenu_ && !balloonsVisited_) lastWords_ = why;
+    else stop(world, why);
 }
 
 bool Autoplay::closeFullScreenAd(nk::World& world) {
     if (!world.ads().showingFullScreen()) return false;
     nk::Object* close = world.find("HouseAdClose");
     if (!close || !close->activeInHierarchy()) return true;  // the close control shows after a moment
+    if (world.ads().countingDown()) return true;             // a video pays only when watched to its end
     if (seenAdClose_.get() != close) {
         seenAdClose_ = close;
         pause(world, kNoticeNewItem);
@@ -140,12 +195,14 @@ void Autoplay::playMenu(nk::World& world) {
         tapButton(world, *later);
         return;
     }
-    if (!balloonsVisited_) {
-        if (TouchButton* balloons = buttonCalling(world, "OnClickBalloons")) {
+    if (lastWords_) {
+        if (balloonsVisited_) {
+            stop(world, *lastWords_);
+        } else if (TouchButton* balloons = buttonCalling(world, "OnClickBalloons")) {
             balloonsVisited_ = true;
             tapButton(world, *balloons);
-            return;
         }
+        return;
     }
     if (TouchButton* play = buttonCalling(world, "OnClickPlay"))
         tapButton(world, *play);
@@ -178,10 +235,43 @@ void Autoplay::playBalloons(nk::World& world) {
 }
 
 void Autoplay::playSelection(nk::World& world) {
-    if (TouchButton* pasta = buttonCalling(world, "LoadLevel", nextPasta_)) {
-        tapButton(world, *pasta);
-        nextPasta_ = nextPasta_ % SelectionScene::PastaShapes + 1;
+    if (lastWords_) {  // on the way back to the menu
+        if (TouchButton* home = buttonCalling(world, "home")) tapButton(world, *home);
+        return;
     }
+    if (playLocks(world)) return;
+    if (TouchButton* pasta = buttonCalling(world, "LoadLevel", nextPasta_)) {
+        nextPasta_ = nextPasta_ % SelectionScene::PastaShapes + 1;
+        if (!locked(*pasta)) tapButton(world, *pasta);
+    }
+}
+
+bool Autoplay::playLocks(nk::World& world) {
+    // An open coin pop-up: pay when the coins are there, else close it.
+    if (TouchButton* pay = buttonCalling(world, "CheckScore")) {
+        const auto* coinUnlock = pay->targetObject ? pay->targetObject->getComponent<ScoreLocking>() : nullptr;
+        TouchButton* tapped = coinUnlock && canAfford(*coinUnlock) ? pay : buttonCalling(world, "ClosePopUp");
+        if (tapped) tapButton(world, *tapped);
+        return true;
+    }
+    // An open watch pop-up: watch when a video is ready, else close it.
+    if (TouchButton* watch = buttonCalling(world, "WatchVideo")) {
+        TouchButton* tapped = rewardedVideoReady() ? watch : buttonCalling(world, "ClosePopUp");
+        if (tapped) tapButton(world, *tapped);
+        return true;
+    }
+    const auto* coinUnlock = world.findComponent<ScoreLocking>();
+    for (nk::Component* c : world.components()) {
+        auto* lock = dynamic_cast<UnlockItem*>(c);
+        if (!lock || lock->destroyed() || !lock->isActiveAndEnabled()) continue;
+        const bool opens = lock->_MultiVideo ? coinUnlock && canAfford(*coinUnlock) : rewardedVideoReady();
+        if (!opens) continue;
+        if (auto* button = lock->object().getComponent<TouchButton>()) {
+            tapButton(world, *button);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Autoplay::playStep(nk::World& world) {
@@ -200,7 +290,17 @@ void Autoplay::playStep(nk::World& world) {
     }
 
     dg* handle = draggableItem(world);
-    if (!handle) return;
+    if (!handle) {
+        TouchButton* pointedAt = buttonUnderShownHand(world);
+        if (!pointedAt) return;
+        if (seenHandle_.get() != pointedAt) {  // the hand shows it first
+            seenHandle_ = pointedAt;
+            pause(world, kNoticeNewItem);
+            return;
+        }
+        tapButton(world, *pointedAt);
+        return;
+    }
     if (seenHandle_.get() != handle) {
         seenHandle_ = handle;
         pause(world, kNoticeNewItem);

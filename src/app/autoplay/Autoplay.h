@@ -1,13 +1,16 @@
 // Autoplay: plays the game the way a child would, through the same input path as a real pointer. It
-// closes a full-screen ad once its close control shows, visits the balloon game once a run from the
-// menu (play on its title screen once the buttons have landed, a few balloons popped, then home),
-// taps play in the menu and a pasta in the selection (1 to 6 in turn, one per dish), presses on the item that has the drag handle and drags
-// it in small steps into the drop target that takes its tag, and taps "next" once it has arrived. It pauses a
-// little between actions, like a child looking at what happened.
+// closes a full-screen ad once its close control shows (a video once it has paid), taps play in the
+// menu and a pasta in the selection (1 to 6 in turn, one per dish, passing over locked ones), buys a
+// lock it can afford and watches a video for a video lock when one is ready, presses on the item that
+// has the drag handle and drags it in small steps into the drop target that takes its tag, taps the
+// control a hand hint points at when nothing is draggable (the stove button), and taps "next" once it
+// has arrived. It pauses a little between actions, like a child looking at what happened.
 //
 // It stops, with one log line that says why, when the next scene is not built yet (no scene file, or
 // not in the build order), when the dishes asked for are served, or when nothing has been left to do
-// for a long while.
+// for a long while. Done cooking (either of the first two), a run that came through the menu first
+// goes back there, once, for the balloon game: play on its title screen once the buttons have
+// landed, three balloons popped, home, and the stop line in the menu.
 #pragma once
 #include <optional>
 #include <string>
@@ -42,10 +45,14 @@ private:
     void continueGesture(nk::World& world);
     void sceneChanged(nk::World& world);
     bool closeFullScreenAd(nk::World& world);
+    // Stops, or first visits the balloon game when the run came through the menu and has not yet.
+    void finish(nk::World& world, const std::string& why);
     void playMenu(nk::World& world);
     void playTitle(nk::World& world);
     void playBalloons(nk::World& world);
     void playSelection(nk::World& world);
+    // Buys a lock it can afford, or watches a video for one when a video is ready; true when it acted.
+    bool playLocks(nk::World& world);
     void playStep(nk::World& world);
 
     void tap(nk::World& world, nk::Vec3 at);
@@ -59,7 +66,9 @@ private:
     bool finished_ = false;
     int dishesServed_ = 0;
     int nextPasta_ = 1;
+    bool seenMenu_ = false;
     bool balloonsVisited_ = false;
+    std::optional<std::string> lastWords_;  // the stop line, said once back from the balloons
     int balloonsPopped_ = 0;
     nk::Ref<nk::Object> tappedBalloon_;  // the balloon the last tap was meant for
     bool aimedAtBalloon_ = false;
@@ -71,7 +80,7 @@ private:
     nk::Vec3 fingerAt_{};
     nk::Vec3 dragTo_{};
     nk::Ref<nk::Component> dragHandle_;  // the drag handle of the item being dragged
-    nk::Ref<nk::Component> seenHandle_;  // the last drag handle the child noticed
+    nk::Ref<nk::Component> seenHandle_;  // the last drag handle or pointed-at button the child noticed
     nk::Ref<nk::Object> seenNext_;       // the "next" control the child noticed
     nk::Ref<nk::Object> seenAdClose_;    // the ad close control the child noticed
     double busyUntil_ = 0;               // real time: the pause after an action

@@ -5,6 +5,7 @@
 #include "platform/ads/Ad.h"
 #include "platform/ads/HouseAdScreen.h"
 #include "platform/ads/HouseBanner.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/VideoAds.h"
 #include "platform/core/World.h"
@@ -53,6 +54,8 @@ AdsSdk::~AdsSdk() = default;
 
 double AdsSdk::now() const { return world_.time().realtimeSinceStartup; }
 
+bool AdsSdk::countingDown() const { return onScreen_ && onScreen_->screen->countingDown(); }
+
 bool AdsSdk::drawFill() {
     if (simulation_.fill >= 1) return true;
     if (simulation_.fill <= 0) return false;
@@ -93,6 +96,9 @@ void AdsSdk::showBanner(const Ad& banner, const std::string& text) {
 
 void AdsSdk::update() {
     finishLoads();
+    // A loaded full-screen ad may open at any moment: its pictures stay made, so it opens at once.
+    if (fullScreenLoaded_)
+        for (const char* picture : {"bg_splash", "ad_card", "btn_close"}) world_.prepareSprite(world_.sprites().idOf(picture));
     const View view(world_);
     if (banner_) banner_->follow(view.eye, view.halfExtents.y);
     if (onScreen_) runScreen(view.eye, view.toWorld(world_.input().pointer.position));
@@ -109,6 +115,7 @@ void AdsSdk::finishLoads() {
         const bool filled = drawFill();
         load.ad->state_ = filled ? Ad::State::Loaded : Ad::State::Failed;
         world_.traceEvent(filled ? "ad_loaded" : "ad_load_failed", load.ad->traceFields());
+        if (filled && load.ad->format() != "banner") fullScreenLoaded_ = true;
         load.ad->loadFinished();
     }
 }

@@ -54,6 +54,8 @@ public:
 
     // A full-screen ad is on screen.
     bool showingFullScreen() const { return onScreen_.has_value(); }
+    // The full-screen ad on screen is a video still counting down to its reward.
+    bool countingDown() const;
 
     // For the ad types. An ad that is loading or on screen ignores a new load.
     void requestLoad(std::shared_ptr<Ad> ad, nlohmann::json traceExtra = nlohmann::json::object());
@@ -89,6 +91,7 @@ private:
     std::vector<PendingLoad> loads_;
     std::optional<OnScreen> onScreen_;
     std::unique_ptr<HouseBanner> banner_;
+    bool fullScreenLoaded_ = false;  // since the first interstitial or rewarded ad loaded
 };
 
 }  // namespace nk

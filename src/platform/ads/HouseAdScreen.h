@@ -25,6 +25,8 @@ public:
     // Brings the screen to `shownFor` seconds after it opened: shows the close control once it is due
     // and counts the "video" down. True on the one call where the countdown reaches its end.
     bool tick(double shownFor);
+    // The "video" is still counting down to its reward.
+    bool countingDown() const { return look_.countdown > 0 && !countdownDone_; }
     // The close control is on screen and covers this world point.
     bool closeControlContains(Vec3 worldPoint) const;
     // Centres the screen on the camera's eye.

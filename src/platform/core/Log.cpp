@@ -24,7 +24,7 @@ bool Log::open(const std::string& path) {
 
 void Log::write(const std::string& line, LogLevel level) {
     if (level == LogLevel::Verbose) {
-        if (keep_) lines_.push_back(line);
+        if (keep_) lastVerbose_ = line;
         return;
     }
     FILE* out = file_ ? file_ : level >= consoleLevel_ ? stderr : nullptr;

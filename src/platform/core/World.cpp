@@ -26,7 +26,10 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
     log_.onLine([this](const std::string& line) { traceEvent("log", {{"line", line}}); });
     prefs_ =
         std::make_unique<PrefStore>(config_.dataDir, [this](const std::string& line) { log(LogLevel::Warning, line); });
-    prefs_->onSaved([this] { traceEvent("prefs_saved"); });
+    prefs_->onSaved([this] {
+        lastPrefsSave_ = time_.realtimeSinceStartup;
+        traceEvent("prefs_saved");
+    });
     sprites_ = std::make_unique<SpriteRegistry>(config_.assetsDir);
     clips_ = std::make_unique<ClipRegistry>(config_.assetsDir);
     materials_ = std::make_unique<MaterialTable>();
@@ -71,6 +74,17 @@ void World::step(float realStep) {
     audio_->update();
     flushDestroyed();                              // 10
     flushSceneLoad();                              // 11
+    savePrefsWhenDue();                            // 12
+}
+
+void World::savePrefsWhenDue() {
+    // Coins and unlocks reach the disk within half a second of being earned, so a kill or a power cut
+    // loses none; changes in between are written together, at most twice a second. In the background
+    // the clocks stand still, and a reward that arrives there is written at once.
+    constexpr double kSaveInterval = 0.5;
+    if (prefs_->unsaved() && (time_.inBackground || time_.realtimeSinceStartup - lastPrefsSave_ >= kSaveInterval)) {
+        if (!prefs_->save()) lastPrefsSave_ = time_.realtimeSinceStartup;  // a failing disk is retried as often
+    }
 }
 
 void World::runStarts() {
@@ -299,7 +313,29 @@ void World::loadSceneNow(const std::string& name) {
     reportedMissing_.clear();
     sceneName_ = name;
     scenes_->build(name);
+    ++sceneLoads_;
+    std::erase_if(preparedScenes_, [&](const PreparedScene& p) { return p.duringLoad + 1 < sceneLoads_; });
+    std::erase_if(preparedSprites_, [&](const PreparedSprite& p) { return p.duringLoad + 1 < sceneLoads_; });
     traceEvent("scene_loaded", {{"scene", name}});
+}
+
+void World::prepareSprite(int spriteId) {
+    if (spriteId < 0) return;
+    for (const PreparedSprite& p : preparedSprites_)
+        if (p.id == spriteId && p.duringLoad == sceneLoads_) return;
+    preparedSprites_.push_back({spriteId, sceneLoads_});
+}
+
+void World::prepareScene(int buildIndex) {
+    const auto& order = scenes_->buildOrder();
+    if (buildIndex >= 0 && size_t(buildIndex) < order.size()) prepareScene(order[size_t(buildIndex)]);
+}
+
+void World::prepareScene(const std::string& name) {
+    if (!scenes_->has(name)) return;
+    for (const PreparedScene& p : preparedScenes_)
+        if (p.name == name && p.duringLoad == sceneLoads_) return;
+    preparedScenes_.push_back({name, sceneLoads_});
 }
 
 // ---- by-name calls -----------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 //
 //   1 clocks  2 input snapshot  3 queued main-loop work (ad events)  4 Start of new components
 //   5 pointer events on colliders  6 Update  7 tweens and their completions  8 sequences
-//   9 trigger enters  10 deferred destruction  11 requested scene load
+//   9 trigger enters  10 deferred destruction  11 requested scene load  12 the store's due changes
 //
 // A paused game (in the background, or under a full-screen ad) skips 7 and 8 and its game time
 // stands still. Rendering is the backend's, after step(). A headless backend steps with a fixed 1/60 s.
@@ -109,6 +109,27 @@ public:
     void loadSceneNow(const std::string& name);
     // Where a failed load at run time goes; empty: the error ends the run (tools and tests).
     void setFallbackScene(std::string name) { fallbackScene_ = std::move(name); }
+    // A scene that is coming: a renderer makes its pictures in the background and keeps them
+    // through the next change (the loading screen asks for the scene it leads to). Names outside
+    // the build order are ignored.
+    void prepareScene(const std::string& name);
+    void prepareScene(int buildIndex);
+    struct PreparedScene {
+        std::string name;
+        uint64_t duringLoad;  // sceneLoads() when it was asked for
+    };
+    // The scenes asked for during the last two loads.
+    const std::vector<PreparedScene>& preparedScenes() const { return preparedScenes_; }
+    // A picture that code is about to show (an ad's card), made in the background and kept through
+    // the next change like a prepared scene's.
+    void prepareSprite(int spriteId);
+    struct PreparedSprite {
+        int id;
+        uint64_t duringLoad;
+    };
+    const std::vector<PreparedSprite>& preparedSprites() const { return preparedSprites_; }
+    // Scenes loaded in this run so far: a renderer sees a change by it.
+    uint64_t sceneLoads() const { return sceneLoads_; }
 
     // By-name calls: every component of the object that has the method receives it. Returns false
     // (and logs one line) when none does.
@@ -188,6 +209,7 @@ private:
     void runUpdates();
     void flushDestroyed();
     void flushSceneLoad();
+    void savePrefsWhenDue();
     void markDestroyed(Object& object);
     void destroyNow(Object& object);
     void copyInto(const Object& original, Object& copy, CopyMap& made);
@@ -204,11 +226,15 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<std::function<void()>> posted_;
     bool destroyPending_ = false;
+    double lastPrefsSave_ = -1e9;  // real time of the store's last write
     uint64_t nextCreationIndex_ = 1;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
     std::string fallbackScene_;
     std::set<std::string> reportedMissing_;  // names findNeeded logged in this scene
+    uint64_t sceneLoads_ = 0;
+    std::vector<PreparedScene> preparedScenes_;
+    std::vector<PreparedSprite> preparedSprites_;
     bool quitRequested_ = false;
     bool outputsOpen_ = true;
     bool fullScreen_ = false;

@@ -47,6 +47,15 @@ public:
         };
     }
 
+    // A rule between fields that a scene must keep, checked once the component is read and told as the
+    // field just described: `rule(component)` returns the problem, or "" when all is well.
+    template <class Rule>
+    void check(Rule rule) {
+        info_.fields.back().check = [rule](Component& c, FieldContext& ctx) {
+            if (const std::string problem = rule(static_cast<T&>(c)); !problem.empty()) ctx.fail(problem);
+        };
+    }
+
     // Scene objects the type finds by name; a check of every scene makes sure they are there.
     void needs(const std::vector<std::string>& names) {
         info_.neededObjects.insert(info_.neededObjects.end(), names.begin(), names.end());

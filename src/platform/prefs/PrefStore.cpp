@@ -121,9 +121,19 @@ int PrefStore::getInt(const std::string& key, int fallback) const {
     return it == values_.end() ? fallback : it->second;
 }
 
-void PrefStore::setInt(const std::string& key, int value) { values_[key] = value; }
+void PrefStore::setInt(const std::string& key, int value) {
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added && it->second == value) return;  // the loading screen stores its counter every pass
+    it->second = value;
+    unsaved_ = true;
+}
+
 bool PrefStore::hasKey(const std::string& key) const { return values_.count(key) > 0; }
-void PrefStore::deleteAll() { values_.clear(); }
+
+void PrefStore::deleteAll() {
+    unsaved_ = unsaved_ || !values_.empty();
+    values_.clear();
+}
 
 void PrefStore::load() {
     if (filePath_.empty()) return;
@@ -168,6 +178,7 @@ bool PrefStore::save() {
             return false;
         }
     }
+    unsaved_ = false;
     if (onSaved_) onSaved_();
     return true;
 }

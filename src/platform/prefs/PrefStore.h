@@ -26,6 +26,8 @@ public:
     void deleteAll();
     // Writes the store to disk; returns false when it could not (the file on disk is unchanged).
     bool save();
+    // True when a value changed since the last successful save (the world writes such changes soon).
+    bool unsaved() const { return unsaved_; }
     // Called after every successful save (the trace listens).
     void onSaved(std::function<void()> listener) { onSaved_ = std::move(listener); }
 
@@ -43,6 +45,7 @@ private:
     std::function<void(const std::string&)> report_;
     std::function<void()> onSaved_;
     std::map<std::string, int> values_;
+    bool unsaved_ = false;
 };
 
 }  // namespace nk

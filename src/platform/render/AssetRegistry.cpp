@@ -14,7 +14,8 @@ int AssetRegistry::idOf(const std::string& name) {
         return -1;
     for (const auto& ext : extensions_) {
         const std::string p = folder_ + "/" + name + ext;
-        if (std::filesystem::is_regular_file(p)) {
+        std::error_code error;  // a name too long for the file system is simply not there
+        if (std::filesystem::is_regular_file(p, error)) {
             const int id = int(names_.size());
             names_.push_back(name);
             paths_.push_back(p);

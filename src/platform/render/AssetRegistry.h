@@ -24,10 +24,11 @@ private:
     std::vector<std::string> names_, paths_;
 };
 
-// Sprites switchable by a name-derived id: the id is the registry's id for the sprite's name.
+// Sprites switchable by a name-derived id: the id is the registry's id for the sprite's name. The
+// game's art is SVG; a PNG (100 pixels to a world unit) serves where a picture is pixels already.
 class SpriteRegistry : public AssetRegistry {
 public:
-    explicit SpriteRegistry(const std::string& assetsDir) : AssetRegistry(assetsDir + "/sprites", {".svg"}) {}
+    explicit SpriteRegistry(const std::string& assetsDir) : AssetRegistry(assetsDir + "/sprites", {".svg", ".png"}) {}
 };
 
 class ClipRegistry : public AssetRegistry {

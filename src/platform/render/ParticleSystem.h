@@ -47,6 +47,8 @@ public:
     void Stop();
     bool isPlaying() const { return playing_; }
     const std::vector<Particle>& particles() const { return particles_; }
+    // For a caller that moves the particles itself (a system that is not playing only ages them).
+    std::vector<Particle>& particles() { return particles_; }
 
     void Awake() override;
     void Update() override;

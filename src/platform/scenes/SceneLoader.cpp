@@ -97,8 +97,9 @@ bool plainIncludeName(const std::string& name) {
 
 // The scene's objects in file order, each {"include": "shared/step"} entry replaced by the objects of
 // scenes/shared/step.json (which may include others in turn). `chain` holds the files being read, to
-// refuse an include that leads back into itself; `keep` owns the included files' contents.
-void gather(const json& objects, const std::string& file, const std::string& scenesDir,
+// refuse an include that leads back into itself; `keep` owns the included files' contents. `file` is
+// a copy: the caller may pass an entry of `chain`, which the includes below grow.
+void gather(const json& objects, const std::string file, const std::string& scenesDir,
             std::vector<std::string>& chain, std::deque<json>& keep, std::vector<Entry>& out) {
     for (size_t i = 0; i < objects.size(); ++i) {
         const json& o = objects[i];
@@ -129,6 +130,32 @@ void gather(const json& objects, const std::string& file, const std::string& sce
     }
 }
 
+// A parent named later than its child can close a loop. Parents lie within the scene, so a walk up
+// from an object on a loop comes back to it within `created.size()` steps; the walk is bounded, so an
+// object whose chain only runs into a loop elsewhere (child -> a -> b -> a) ends too, and the loop is
+// reported at its first object in file order.
+void failOnParentLoop(const std::vector<Object*>& created, LoadContext& ctx) {
+    for (Object* obj : created) {
+        Object* p = obj->parent();
+        for (size_t steps = 0; p && p != obj && steps < created.size(); ++steps) p = p->parent();
+        if (p == obj) {
+            ctx.object = obj->name();
+            ctx.component.clear();
+            ctx.field = "parent";
+            ctx.fail("the parents make a loop");
+        }
+    }
+}
+
+// Every sprite name anywhere in an object's fields.
+void collectSprites(const json& j, SpriteRegistry& sprites, std::set<int>& ids) {
+    if (j.is_string()) {
+        if (const int id = sprites.idOf(j.get<std::string>()); id >= 0) ids.insert(id);
+    } else if (j.is_structured()) {
+        for (const json& child : j) collectSprites(child, sprites, ids);
+    }
+}
+
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
     for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -151,6 +178,7 @@ const std::vector<std::string>& SceneLoader::buildOrder() {
         if (!s.is_string()) throw SceneError(path + ": every entry of \"scenes\" must be a scene name");
         order_.push_back(s.get<std::string>());
     }
+    if (order_.empty()) throw SceneError(path + ": \"scenes\" is empty; it needs the boot scene first");
     orderRead_ = true;
     return order_;
 }
@@ -163,6 +191,24 @@ bool SceneLoader::has(const std::string& name) {
 bool SceneLoader::available(const std::string& name) {
     std::error_code error;
     return has(name) && std::filesystem::is_regular_file(scenePath(name), error);
+}
+
+const std::vector<int>& SceneLoader::spritesOf(const std::string& name) {
+    if (auto it = spritesOf_.find(name); it != spritesOf_.end()) return it->second;
+    std::set<int> ids;
+    try {
+        const json scene = readJson(scenePath(name));
+        if (scene.is_object() && scene.contains("objects") && scene["objects"].is_array()) {
+            std::vector<Entry> entries;
+            std::deque<json> included;
+            std::vector<std::string> chain{scenePath(name)};
+            gather(scene["objects"], chain.front(), world_.config().assetsDir + "/scenes", chain, included, entries);
+            for (const Entry& entry : entries) collectSprites(*entry.object, world_.sprites(), ids);
+        }
+    } catch (const SceneError&) {
+        // Loading the scene reports what is wrong with it; until then it has no pictures to make.
+    }
+    return spritesOf_[name] = std::vector<int>(ids.begin(), ids.end());
 }
 
 void SceneLoader::build(const std::string& name) {
@@ -265,15 +311,8 @@ void SceneLoader::build(const json& scene, const std::string& file) {
             }
             ctx.component.clear();
         }
-        for (Object* obj : created) {  // a parent named later than its child
-            for (Object* p = obj->parent_; p; p = p->parent_)
-                if (p == obj) {
-                    ctx.file = file;
-                    ctx.object = obj->name();
-                    ctx.field = "parent";
-                    ctx.fail("the parents make a loop");
-                }
-        }
+        ctx.file = file;
+        failOnParentLoop(created, ctx);
 
         // 3: fields, now that every object and component exists.
         for (auto& [component, j, fromFile] : componentsToFill) {

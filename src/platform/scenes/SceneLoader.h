@@ -10,6 +10,7 @@
 // SceneError that names the file, the object and the field, and no half-built scene is left behind.
 #pragma once
 #include <stdexcept>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,15 @@ public:
     void build(const nlohmann::json& scene, const std::string& file);
     // Reads and checks every scene of the build order without keeping anything (a designer's check).
     std::string scenePath(const std::string& name) const;
+    // The sprites the named scene's file names (every text in it that is a sprite's name), for
+    // making its pictures before it loads; empty when the file cannot be read.
+    const std::vector<int>& spritesOf(const std::string& name);
 
 private:
     World& world_;
     bool orderRead_ = false;
     std::vector<std::string> order_;
+    std::map<std::string, std::vector<int>> spritesOf_;
 };
 
 }  // namespace nk

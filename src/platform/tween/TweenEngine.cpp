@@ -95,6 +95,7 @@ void TweenEngine::step() {
     std::vector<Completion> completions;
     // Nothing below calls game code, so the list stays as it is until the completions.
     for (auto& r : running_) {
+        if (r->ended) continue;  // replaced by a delayed tween that began earlier in this frame
         Object* o = r->object.get();
         if (!o || o->destroyed()) {
             r->ended = true;
@@ -104,7 +105,10 @@ void TweenEngine::step() {
         const bool starting = r->clock.waiting();
         const auto dt = r->clock.advance(time.frameCount, r->def.ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime);
         if (!dt) continue;
-        if (starting) r->begin(*o);
+        if (starting) {
+            endRunningLike(*r);
+            r->begin(*o);
+        }
         r->passTime += *dt;
         if (!TweenClock::reached(r->passTime, r->duration)) {
             writeValue(*o, r->kind, r->def.local, r->valueAt(r->passTime / r->duration));
@@ -138,7 +142,12 @@ void TweenEngine::step() {
 
 void TweenEngine::add(Object* object, TweenKind kind, bool from, TweenDef def) {
     if (!object) return;
-    std::erase_if(running_, [&](const std::unique_ptr<Running>& r) { return r->kind == kind && r->object.get() == object; });
+    // The newest wish wins: one still waiting to begin is dropped at once; one already moving goes on
+    // until this one begins (at once unless it has a delay), so a delay never freezes the object.
+    const bool delayed = def.delay > 0;
+    std::erase_if(running_, [&](const std::unique_ptr<Running>& r) {
+        return r->kind == kind && r->object.get() == object && (!delayed || r->clock.waiting());
+    });
     auto r = std::make_unique<Running>(object, kind, from, std::move(def), world_.time().frameCount);
     if (from) {
         r->returnTo = readValue(*object, kind, r->def.local);
@@ -149,6 +158,12 @@ void TweenEngine::add(Object* object, TweenKind kind, bool from, TweenDef def) {
         writeValue(*object, kind, r->def.local, at);
     }
     running_.push_back(std::move(r));
+}
+
+void TweenEngine::endRunningLike(const Running& begun) {
+    for (auto& r : running_)
+        if (r.get() != &begun && r->kind == begun.kind && r->object == begun.object && !r->clock.waiting())
+            r->ended = true;
 }
 
 void TweenEngine::pause(const Object* object, bool paused) {

@@ -7,8 +7,11 @@
 // Only the axes given are animated; the others keep their value. A tween with a speed lasts the
 // distance divided by the speed (degrees for a rotation, scale units for a scale). The completion
 // method is called by name on its target at the end of every pass (one direction of a ping-pong).
-// A new tween of the same kind on an object replaces the one running there (paused or not). Tweens
-// hold their object weakly and stop quietly when it is gone or being destroyed.
+// A new tween of the same kind on an object replaces the one running there (paused or not): at once,
+// or, when the new one has a delay, as its delay ends, so the old one moves on meanwhile instead of
+// freezing the object (a tap closed soon after it opened lets the sink fill up, then drains it). One
+// of the same kind still waiting out its delay is dropped at once: the newest wins. Tweens hold their
+// object weakly and stop quietly when it is gone or being destroyed.
 //
 // Timing is exact to the frame. A tween made in frame N (in Update, in a completion, anywhere) first
 // advances in frame N+1's step; that is when, its delay over, it reads where the object is and starts
@@ -81,6 +84,8 @@ public:
 
 private:
     struct Running;
+    // A delayed tween began: the one of its kind it replaces stops here.
+    void endRunningLike(const Running& begun);
     World& world_;
     std::vector<std::unique_ptr<Running>> running_;
 };

@@ -62,7 +62,7 @@ TEST(Log, LevelsAreNamedInLowerCase) {
     EXPECT_EQ(nk::logLevelNamed("loud"), std::nullopt);
 }
 
-TEST(Log, AVerboseLineIsKeptForTestsButReachesNeitherTheFileNorStandardErrorNorTheTrace) {
+TEST(Log, OnlyTheLatestVerboseLineIsKeptAndItReachesNeitherTheFileNorStandardErrorNorTheTrace) {
     testing_support::TempDir dir;
     const std::string path = dir.path() + "/game.log";
     int traced = 0;
@@ -73,7 +73,9 @@ TEST(Log, AVerboseLineIsKeptForTestsButReachesNeitherTheFileNorStandardErrorNorT
         ASSERT_TRUE(log.open(path));
         log.write("X1 :0.5", nk::LogLevel::Verbose);
         log.write("hit is::milk");
-        EXPECT_EQ(log.lines(), (std::vector<std::string>{"X1 :0.5", "hit is::milk"}));
+        log.write("X1 :0.6", nk::LogLevel::Verbose);
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"hit is::milk"}));
+        EXPECT_EQ(log.lastVerboseLine(), "X1 :0.6");
     }
     nk::Log console;
     console.setConsoleLevel(nk::LogLevel::Verbose);

@@ -42,3 +42,36 @@ TEST(RenderSvgSize, ReadsAGameSprite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RenderSvgCrop, ThePartGetsTheMatchingViewBoxAndSizeAndTheRestIsKept) {
+    struct Case {
+        const char* svg;
+        nk::UnitRect part;
+        const char* root;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="x" width="1800" height="1100" viewBox="0 0 1800 1100"><rect/></svg>)",
+         {0.25f, 0.5f, 0.75f, 1},
+         R"(<svg xmlns="x" width="900" height="550" viewBox="450 550 900 550" preserveAspectRatio="none">)"},
+        // No viewBox: the size is the box; a viewBox that does not start at 0 moves along.
+        {R"(<svg width="200" height="100"><rect/></svg>)", {0.5f, 0, 1, 0.5f},
+         R"(<svg width="100" height="50" viewBox="100 0 100 50" preserveAspectRatio="none">)"},
+        {R"(<svg viewBox="-50 10 100 40" stroke-width="3"><rect/></svg>)", {0, 0.5f, 0.5f, 1},
+         R"(<svg stroke-width="3" width="50" height="20" viewBox="-50 30 50 20" preserveAspectRatio="none">)"},
+    };
+    for (const Case& c : cases) {
+        const auto cropped = nk::svgCropped(c.svg, c.part);
+        ASSERT_TRUE(cropped) << c.svg;
+        std::string root = cropped->substr(0, cropped->find('>') + 1);
+        std::erase(root, ' ');
+        std::string expected = c.root;
+        std::erase(expected, ' ');
+        EXPECT_EQ(root, expected) << c.svg;
+        EXPECT_NE(cropped->find("<rect/></svg>"), std::string::npos) << "the drawing itself is kept";
+    }
+    EXPECT_FALSE(nk::svgCropped("<svg width=\"100%\">", {0, 0, 1, 1})) << "no size to cut from";
+}
+
+}  // namespace

@@ -161,6 +161,50 @@ TEST_F(Tween, ASecondTweenOfTheSameKindReplacesTheFirstEvenAPausedOne) {
     EXPECT_EQ(nk::Tween::Count(o), 0);
 }
 
+// The sink water: the tap opens (a 3 s growth) and closes 2 s later (a shrink after 2 s). The growth
+// must not stand frozen for the shrink's delay.
+TEST_F(Tween, ADelayedReplacementLetsTheRunningTweenOfItsKindGoOnUntilTheDelayEnds) {
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        nk::Object* o = make(kind.name);
+        auto x = [&] { return (o->*kind.read)().x; };
+        o->setLocalScale({0, 1, 1});  // every kind starts from x 0
+        kind.to(o, {.x = 3, .time = 3, .ease = Ease::linear});
+        w.advanceFrames(120);
+        EXPECT_NEAR(x(), 2, 1e-4f);
+        kind.to(o, {.x = 0, .time = 4, .delay = 2, .ease = Ease::linear});
+        w.advanceFrames(60);
+        EXPECT_EQ(x(), 3) << "the first one went on and landed";
+        w.advanceFrames(60);
+        EXPECT_EQ(x(), 3) << "the second begins as its delay ends, from where the object is";
+        w.advanceFrames(120);
+        EXPECT_NEAR(x(), 1.5f, 1e-4f);
+        w.advanceFrames(120);
+        EXPECT_EQ(x(), 0);
+        EXPECT_EQ(nk::Tween::Count(o), 0);
+    }
+}
+
+TEST_F(Tween, ANewTweenDropsOneOfItsKindStillWaitingOutItsDelay) {
+    struct Case {
+        const char* what;
+        float secondDelay;
+    };
+    for (const Case& c : {Case{"undelayed", 0}, Case{"delayed", 0.5f}}) {
+        SCOPED_TRACE(c.what);
+        nk::Object* o = make("sink");
+        nk::Tween::MoveTo(o, {.x = 3, .time = 3, .ease = Ease::linear});
+        w.advanceFrames(30);
+        nk::Tween::MoveTo(o, {.x = -4, .time = 1, .delay = 1, .ease = Ease::linear});  // closes...
+        nk::Tween::MoveTo(o, {.x = 5, .time = 1, .delay = c.secondDelay, .ease = Ease::linear});  // ...opens again
+        w.advanceFrames(int(c.secondDelay * 60) + 60);
+        EXPECT_EQ(o->position().x, 5);
+        w.advanceFrames(120);
+        EXPECT_EQ(o->position().x, 5) << "the waiting one never began";
+        EXPECT_EQ(nk::Tween::Count(o), 0);
+    }
+}
+
 TEST_F(Tween, FromSetsTheGivenAxesAtOnceAndTweensBackToWhereTheObjectWas) {
     nk::Object* o = make("plate", {1, 1, 0});
     nk::Tween::MoveFrom(o, {.x = -3, .time = 0.5f, .delay = 0.5f, .ease = Ease::linear});

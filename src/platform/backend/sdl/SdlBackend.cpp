@@ -7,11 +7,13 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixerDevice.h"
 #include "platform/backend/HeldChord.h"
+#include "platform/backend/ResidentMemory.h"
 #include "platform/backend/sdl/SdlCanvas.h"
 #include "platform/backend/sdl/SdlInputReader.h"
 #include "platform/core/World.h"
@@ -21,12 +23,19 @@ namespace nk {
 
 namespace {
 
-void openSound(World& world) {
+struct OpenedSound {
+    std::unique_ptr<AudioDevice> device;  // null: see error
     std::string error;
-    if (auto device = openMixerDevice(error))
-        world.audio().setDevice(std::move(device));
-    else
-        world.log(LogLevel::Info, "Sound: " + error + "; the game runs silent");
+};
+
+// Opening the sound device takes a while (a tenth of a second where there is none to find): it
+// happens beside the frames, and the world gets the device once it is open.
+std::future<OpenedSound> openSoundAside() {
+    return std::async(std::launch::async, [] {
+        OpenedSound opened;
+        opened.device = openMixerDevice(opened.error);
+        return opened;
+    });
 }
 
 constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward a scene
@@ -125,15 +134,21 @@ public:
     }
 
     void present(World& world) override {
+        adoptSound(world);
         followFullScreen(world);
         canvas_->draw(world);
         SDL_RenderPresent(canvas_->renderer());
+        traceFrame(world);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        if (world.sceneLoads() != scenesShown_) {  // when a scene's first picture reached the screen
+            scenesShown_ = world.sceneLoads();
+            world.traceEvent("scene_shown", {{"scene", world.sceneName()}, {"unix_ms", ms.count()}});
+        }
         if (!presented_) {
             presented_ = true;
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::system_clock::now().time_since_epoch());
             world.traceEvent("first_frame", {{"unix_ms", ms.count()}});
-            openSound(world);  // opening the sound device takes a while: not before the first picture
+            sound_ = openSoundAside();  // not before the first picture
         }
         const bool cursor = world.input().cursorVisible && !settings_.hideCursor;
         if (cursor != cursorShown_) {
@@ -152,6 +167,27 @@ public:
     }
 
 private:
+    void adoptSound(World& world) {
+        if (!sound_.valid() || sound_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        OpenedSound opened = sound_.get();
+        if (opened.device)
+            world.audio().setDevice(std::move(opened.device));
+        else
+            world.log("Sound: " + opened.error + "; the game runs silent");
+    }
+
+    // Each frame's wall time, present to present, and the memory held then: what a hitch or a leak
+    // looks like from outside (tools/frame-report.sh reads them).
+    void traceFrame(World& world) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (world.trace().enabled() && presented_) {
+            const double ms = double(now - lastPresent_) * 1000.0 / double(SDL_GetPerformanceFrequency());
+            world.traceEvent("frame", {{"ms", std::round(ms * 100) / 100},
+                                       {"rss_mib", std::round(residentMebibytes() * 10) / 10}});
+        }
+        lastPresent_ = now;
+    }
+
     void leave(World& world) {
         reader_.cancelAll();
         world.setPaused(true);
@@ -187,6 +223,9 @@ private:
     HeldChord kioskExit_{kKioskExitHold};
     SdlInputReader reader_;
     Uint64 lastCounter_ = 0;
+    Uint64 lastPresent_ = 0;
+    uint64_t scenesShown_ = 0;
+    std::future<OpenedSound> sound_;
     bool stepped_ = false;
     bool presented_ = false;
     bool cursorShown_ = true;

@@ -8,6 +8,7 @@
 
 #include "platform/backend/sdl/SdlLabelText.h"
 #include "platform/core/World.h"
+#include "platform/render/VisiblePart.h"
 
 namespace nk {
 
@@ -72,22 +73,37 @@ void SdlCanvas::draw(World& world) {
     SDL_Renderer* r = renderer_.get();
     SDL_RenderSetClipRect(r, nullptr);
     clip_.reset();
-    SDL_SetRenderDrawColor(r, kClear.r, kClear.g, kClear.b, kClear.a);
-    SDL_RenderClear(r);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     list_.build(world, {float(w), float(h)}, [&](int id) { return sprites_.size(world, id); });
-    sprites_.setPixelsPerUnit(list_.view().pixelsPerUnit);
+    sprites_.setView(list_.view());
+    sprites_.beginFrame(world, list_.commands());
 
-    for (const DrawCommand& c : list_.commands()) {
+    // On a software rasteriser every pixel drawn costs: what an opaque backdrop hides, the clear
+    // included, is not drawn at all.
+    const auto& commands = list_.commands();
+    const size_t first = firstShown(world, {float(w), float(h)});
+    if (first == 0) {
+        SDL_SetRenderDrawColor(r, kClear.r, kClear.g, kClear.b, kClear.a);
+        SDL_RenderClear(r);
+    }
+    for (size_t at = first; at < commands.size(); ++at) {
+        const DrawCommand& c = commands[at];
         SDL_Texture* texture = nullptr;
         Quad placedText;
         const Quad* quads = c.quads.data();
         int count = c.quadCount;
+        UnitRect part, content;
+        bool opaque = false;
         switch (c.kind) {
-            case DrawCommand::Kind::sprite:
-                texture = sprites_.texture(world, c.spriteId, c.rasterScale);
+            case DrawCommand::Kind::sprite: {
+                const auto picture = sprites_.texture(world, c.spriteId, c.rasterScale, quads, count);
+                texture = picture.texture;
+                part = picture.part;
+                opaque = picture.opaque;
+                content = picture.content;
                 break;
+            }
             case DrawCommand::Kind::dot:
                 texture = dot_.get();
                 break;
@@ -102,12 +118,19 @@ void SdlCanvas::draw(World& world) {
             }
         }
         if (!texture) continue;
-        if (c.clip != clip_ || texture != batchTexture_) flush();
+        SDL_Color color = colorOf(c.color);
+        if (color.a == 0) continue;  // rounds to nothing on screen
+        if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
+        // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
+        const bool blend = !(opaque && color.a == 0xFF);
+        // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less.
+        const bool nearest = count == 1 && texelForPixel(texture, quads[0], part);
+        if (c.clip != clip_ || texture != batchTexture_ || blend != batchBlends_ || nearest != batchNearest_) flush();
         setClip(c.clip);
         batchTexture_ = texture;
-        SDL_Color color = colorOf(c.color);
-        if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
-        for (int i = 0; i < count; ++i) addQuad(quads[i], color);
+        batchBlends_ = blend;
+        batchNearest_ = nearest;
+        for (int i = 0; i < count; ++i) addQuad(quads[i], color, content, part);
     }
     flush();
     text_.endFrame();
@@ -126,16 +149,55 @@ void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
-void SdlCanvas::addQuad(const Quad& quad, SDL_Color color) {
+void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect part) {
+    // Only what shows is drawn: the see-through margin of the picture costs as much to fill as
+    // the rest, and the texture may hold only `part` of the picture (the rest is off screen).
+    if ((content != UnitRect{} || part != UnitRect{}) && !cutQuad(quad, content, part)) return;
     const int base = int(vertices_.size());
     for (const Vertex& v : quad.corners) vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+size_t SdlCanvas::firstShown(World& world, Vec2 screen) {
+    const auto& commands = list_.commands();
+    for (size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        if (c.kind != DrawCommand::Kind::sprite || c.clip || c.quadCount != 1 || colorOf(c.color).a != 0xFF) continue;
+        const auto& corners = c.quads[0].corners;
+        float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+        for (const Vertex& v : corners) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        const bool upright = std::abs(corners[0].position.y - corners[1].position.y) < 1e-3f &&
+                             std::abs(corners[0].position.x - corners[3].position.x) < 1e-3f;
+        if (!upright || x0 > 0 || y0 > 0 || x1 < screen.x || y1 < screen.y) continue;
+        if (sprites_.texture(world, c.spriteId, c.rasterScale, c.quads.data(), 1).opaque) return i;
+    }
+    return 0;
+}
+
+bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    const auto& c = quad.corners;
+    constexpr float slack = 0.01f;
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < slack; };
+    const float sx = float(w) / (part.x1 - part.x0), sy = float(h) / (part.y1 - part.y0);
+    // Upright and unmirrored, corners on whole pixels, one texel a pixel, texels starting on whole ones.
+    return std::abs(c[0].position.y - c[1].position.y) < slack && std::abs(c[0].position.x - c[3].position.x) < slack &&
+           whole(c[0].position.x) && whole(c[0].position.y) &&
+           std::abs((c[1].position.x - c[0].position.x) - (c[1].uv.x - c[0].uv.x) * sx) < slack &&
+           std::abs((c[3].position.y - c[0].position.y) - (c[3].uv.y - c[0].uv.y) * sy) < slack &&
+           whole((c[0].uv.x - part.x0) * sx) && whole((c[0].uv.y - part.y0) * sy);
+}
+
 void SdlCanvas::flush() {
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                           int(indices_.size()));
+    if (vertices_.empty()) return;
+    SDL_SetTextureBlendMode(batchTexture_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(batchTexture_, batchNearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }

@@ -29,11 +29,18 @@ public:
     bool savePng(const std::string& path, std::string& error);
     // Waits until the drawing is really done (the offscreen driver does not wait on present).
     void finish();
+    const SdlSpriteTextures& sprites() const { return sprites_; }
 
 private:
     void flush();
+    // True when the quad puts one texel of the texture (which holds `part` of its picture) on
+    // each pixel, texel edges on pixel edges.
+    static bool texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part);
+    // The first command that shows: the last opaque picture that covers the whole screen, or 0.
+    size_t firstShown(World& world, Vec2 screen);
     void setClip(const std::optional<ScreenRect>& clip);
-    void addQuad(const Quad& quad, SDL_Color color);
+    // `content`: the part of the picture to draw; `part`: the part the texture holds.
+    void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect part = {});
 
     RendererPtr renderer_;
     SdlSpriteTextures sprites_;
@@ -42,6 +49,8 @@ private:
     DrawList list_;
     // Consecutive quads with one texture and one clip go to the renderer in one call.
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchBlends_ = true;
+    bool batchNearest_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::optional<ScreenRect> clip_;

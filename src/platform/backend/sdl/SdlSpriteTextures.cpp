@@ -1,34 +1,64 @@
 #include "platform/backend/sdl/SdlSpriteTextures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/core/World.h"
 #include "platform/render/AssetRegistry.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/SvgSize.h"
+#include "platform/render/VisiblePart.h"
+#include "platform/scenes/SceneLoader.h"
 
 namespace nk {
 
 namespace {
 constexpr float kSvgUnitsPerWorldUnit = 100;
-constexpr int kLargestSide = 4096;  // a sprite past this gets blurrier instead of eating memory
+constexpr int kLargestSide = 4096;       // a sprite past this gets blurrier instead of eating memory
+constexpr double kUploadBudgetMs = 4;    // of a frame, for pictures the next scene needs
+constexpr float kEdgePixels = 2;
+
+double msSince(Uint64 start) {
+    return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+
+// Memory let go at a scene change goes back to the system, so the resident size follows the screen.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 }  // namespace
 
-SdlSpriteTextures::SdlSpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+SdlSpriteTextures::SdlSpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+#if defined(__GLIBC__)
+    // Pictures are big: each gets a mapping of its own, given back whole when it is freed, instead of
+    // a hole in the heap that the resident size never loses.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
-void SdlSpriteTextures::setPixelsPerUnit(float pixelsPerUnit) {
-    if (pixelsPerUnit == pixelsPerUnit_) return;
-    pixelsPerUnit_ = pixelsPerUnit;
+void SdlSpriteTextures::setView(const ScreenView& view) {
+    const bool samePixels = view.pixelsPerUnit == view_.pixelsPerUnit;
+    view_ = view;
+    if (samePixels) return;
     textures_.clear();
+    bytes_ = 0;
+    toUpload_.clear();
+    rasteriser_.clear();
+    queuedScenes_.clear();  // prepare again at the new size
+    queuedSprites_.clear();
 }
 
 Vec2 SdlSpriteTextures::size(World& world, int id) {
     if (auto it = sizes_.find(id); it != sizes_.end()) return it->second;
     Vec2 size;
-    if (auto svg = svgFileSize(world.sprites().path(id)))
-        size = *svg * (1 / kSvgUnitsPerWorldUnit);
+    const std::string& path = world.sprites().path(id);
+    if (auto picture = path.ends_with(".png") ? pngFileSize(path) : svgFileSize(path))
+        size = *picture * (1 / kSvgUnitsPerWorldUnit);
     else
         world.log(LogLevel::Warning,
                   "Sprite: " + world.sprites().path(id) + " gives no width and height; it is not drawn");
@@ -36,30 +66,114 @@ Vec2 SdlSpriteTextures::size(World& world, int id) {
     return size;
 }
 
-SDL_Texture* SdlSpriteTextures::texture(World& world, int id, int rasterScale) {
-    if (auto it = textures_.find({id, rasterScale}); it != textures_.end()) return it->second.get();
-    if (failed_.count(id)) return nullptr;
+RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::optional<UnitRect> needed) {
     const Vec2 worldSize = size(world, id);
-    Vec2 pixels = worldSize * (pixelsPerUnit_ * float(rasterScale));
+    const Vec2 whole = worldSize * (view_.pixelsPerUnit * float(rasterScale));
+    UnitRect part;
+    const std::string& path = world.sprites().path(id);
+    if (!path.ends_with(".png") && (whole.x > view_.size.x || whole.y > view_.size.y)) {
+        // What the screen shows of it centred on the view, a few pixels wider for smooth edges.
+        const Vec2 half = view_.size * (0.5f / view_.pixelsPerUnit) + Vec2{kEdgePixels, kEdgePixels} * (1 / view_.pixelsPerUnit);
+        const UnitRect centred{0.5f + (view_.eye.x - half.x) / worldSize.x, 0.5f - (view_.eye.y + half.y) / worldSize.y,
+                               0.5f + (view_.eye.x + half.x) / worldSize.x, 0.5f - (view_.eye.y - half.y) / worldSize.y};
+        part = needed ? unionOf(centred, *needed) : centred;
+        part = {std::max(part.x0, 0.0f), std::max(part.y0, 0.0f), std::min(part.x1, 1.0f), std::min(part.y1, 1.0f)};
+    }
+    Vec2 pixels{whole.x * (part.x1 - part.x0), whole.y * (part.y1 - part.y0)};
     if (const float longest = std::max(pixels.x, pixels.y); longest > kLargestSide)
         pixels = pixels * (kLargestSide / longest);
-    const std::string& path = world.sprites().path(id);
-    SurfacePtr surface;
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
-        surface.reset(IMG_LoadSizedSVG_RW(file, std::max(1, int(std::lround(pixels.x))),
-                                          std::max(1, int(std::lround(pixels.y)))));
-        SDL_RWclose(file);
-    }
+    return {{id, rasterScale}, path, part, std::max(1, int(std::lround(pixels.x))),
+            std::max(1, int(std::lround(pixels.y)))};
+}
+
+SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, int id, int rasterScale, const Quad* quads,
+                                                      int quadCount) {
+    UnitRect needed = visiblePart(quads, quadCount, view_.size);
+    auto it = textures_.find({id, rasterScale});
+    if (it != textures_.end() && contains(it->second.part, needed))
+        return {it->second.texture.get(), it->second.part, it->second.opaque, it->second.content};
+    if (failed_.count(id)) return {};
+    if (it != textures_.end()) needed = unionOf(needed, it->second.part);  // it showed more than before
+    // Pixels past the visible edge keep the linear filter from fading the screen's border.
+    const Vec2 whole = size(world, id) * (view_.pixelsPerUnit * float(rasterScale));
+    if (whole.x > 0 && whole.y > 0)
+        needed = {needed.x0 - kEdgePixels / whole.x, needed.y0 - kEdgePixels / whole.y, needed.x1 + kEdgePixels / whole.x,
+                  needed.y1 + kEdgePixels / whole.y};
+    return upload(world, rasteriser_.take(jobFor(world, id, rasterScale, needed)));
+}
+
+SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made) {
     TexturePtr texture;
-    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (made.surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
     if (!texture) {
-        world.log(LogLevel::Warning, "Sprite: cannot rasterise " + path + ": " + SDL_GetError());
-        failed_.insert(id);
-        return nullptr;
+        world.log(LogLevel::Warning, "Sprite: cannot rasterise " + world.sprites().path(made.key.first) + ": " + SDL_GetError());
+        failed_.insert(made.key.first);
+        return {};
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return textures_.emplace(std::pair{id, rasterScale}, std::move(texture)).first->second.get();
+    Held& held = textures_[made.key];
+    bytes_ -= held.bytes;
+    held.bytes = size_t(made.surface->w) * size_t(made.surface->h) * 4;
+    bytes_ += held.bytes;
+    held.texture = std::move(texture);
+    held.part = made.part;
+    held.opaque = made.coverage.opaque;
+    // The content is in the texture's fractions: in the whole picture's, it sits inside the part.
+    const UnitRect& c = made.coverage.content;
+    const float pw = made.part.x1 - made.part.x0, ph = made.part.y1 - made.part.y0;
+    held.content = {made.part.x0 + c.x0 * pw, made.part.y0 + c.y0 * ph, made.part.x0 + c.x1 * pw, made.part.y0 + c.y1 * ph};
+    return {held.texture.get(), held.part, held.opaque, held.content};
+}
+
+void SdlSpriteTextures::prepare(World& world, int id) {
+    if (!textures_.count({id, 1}) && !failed_.count(id)) rasteriser_.queue(jobFor(world, id, 1, std::nullopt));
+}
+
+void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>& frame) {
+    if (world.sceneLoads() != sceneLoadsSeen_) {
+        keepOnly(world, frame);
+        sceneLoadsSeen_ = world.sceneLoads();
+        std::erase_if(queuedScenes_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
+        std::erase_if(queuedSprites_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
+    }
+    for (const World::PreparedScene& p : world.preparedScenes()) {
+        if (!queuedScenes_.insert({p.name, p.duringLoad}).second) continue;
+        for (int id : world.scenes().spritesOf(p.name)) prepare(world, id);
+    }
+    for (const World::PreparedSprite& p : world.preparedSprites())
+        if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id);
+
+    for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
+    const Uint64 start = SDL_GetPerformanceCounter();
+    size_t uploaded = 0;
+    while (uploaded < toUpload_.size() && msSince(start) < kUploadBudgetMs) {
+        Rastered& made = toUpload_[uploaded++];
+        if (!textures_.count(made.key)) upload(world, std::move(made));
+    }
+    toUpload_.erase(toUpload_.begin(), toUpload_.begin() + std::ptrdiff_t(uploaded));
+}
+
+void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& frame) {
+    std::set<int> kept(world.scenes().spritesOf(world.sceneName()).begin(),
+                       world.scenes().spritesOf(world.sceneName()).end());
+    for (const World::PreparedScene& p : world.preparedScenes())
+        if (p.duringLoad >= sceneLoadsSeen_)
+            for (int id : world.scenes().spritesOf(p.name)) kept.insert(id);
+    for (const World::PreparedSprite& p : world.preparedSprites())
+        if (p.duringLoad >= sceneLoadsSeen_) kept.insert(p.id);
+    for (const DrawCommand& c : frame) kept.insert(c.spriteId);  // what survived the load, such as ads
+    const size_t before = bytes_;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (kept.count(it->first.first)) {
+            ++it;
+            continue;
+        }
+        bytes_ -= it->second.bytes;
+        it = textures_.erase(it);
+    }
+    std::erase_if(toUpload_, [&](const Rastered& made) { return !kept.count(made.key.first); });
+    if (bytes_ < before) returnFreedMemory();
 }
 
 }  // namespace nk

@@ -1,14 +1,26 @@
 // SdlSpriteTextures: the sprites' SVG pictures rasterised for this screen and kept as textures, one
-// for each sprite and raster scale. Rasterised at the size they are drawn (100 SVG units are one
-// world unit, times the screen's pixels per unit, times the raster scale); a new pixel density
-// (the window was resized) rasterises afresh.
+// for each sprite and raster scale, at the size they are drawn (100 SVG units are one world unit,
+// times the screen's pixels per unit, times the raster scale); a new pixel density rasterises
+// afresh. A picture bigger than the screen (a backdrop) is rasterised only where it shows, and
+// again, wider, should it ever show more.
+//
+// Textures follow the scenes: the pictures of a scene the world prepares are made on a worker
+// thread and uploaded a few a frame while the current scene still shows, so the change itself
+// draws at once; at a change, textures that neither the new scene, nor the scenes being prepared,
+// nor anything on screen uses are let go.
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SvgRasteriser.h"
 #include "platform/core/Vec.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/ScreenView.h"
 
 namespace nk {
 
@@ -20,16 +32,46 @@ public:
 
     // The picture's size in world units; (0, 0) when the file has no readable size.
     Vec2 size(World& world, int spriteId);
-    // Null (logged once per sprite) when it cannot be rasterised.
-    SDL_Texture* texture(World& world, int spriteId, int rasterScale);
-    void setPixelsPerUnit(float pixelsPerUnit);
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // null (logged once per sprite) when it cannot be rasterised
+        UnitRect part;                   // the part of the picture the texture holds
+        bool opaque = false;             // no pixel lets anything through: drawn opaque, it needs no blending
+        UnitRect content;                // the part of the picture outside which nothing shows
+    };
+    // The texture for drawing these quads of the sprite.
+    Picture texture(World& world, int spriteId, int rasterScale, const Quad* quads, int quadCount);
+    void setView(const ScreenView& view);
+    // Once a frame, before drawing `frame`: follows scene changes and preparations, and uploads
+    // pictures the worker has finished, within a small share of the frame.
+    void beginFrame(World& world, const std::vector<DrawCommand>& frame);
+    bool holds(int spriteId, int rasterScale = 1) const { return textures_.count({spriteId, rasterScale}) > 0; }
 
 private:
+    struct Held {
+        TexturePtr texture;
+        UnitRect part;
+        bool opaque = false;
+        UnitRect content;  // of the picture
+        size_t bytes = 0;
+    };
+    // `needed`: the part that must show; a picture bigger than the screen gets only that and what
+    // the screen shows of it when it is centred on the view, a smaller one all of itself.
+    RasterJob jobFor(World& world, int spriteId, int rasterScale, std::optional<UnitRect> needed);
+    Picture upload(World& world, Rastered made);
+    void prepare(World& world, int spriteId);
+    void keepOnly(World& world, const std::vector<DrawCommand>& frame);
+
     SDL_Renderer* renderer_;
-    float pixelsPerUnit_ = 0;
+    ScreenView view_;
     std::map<int, Vec2> sizes_;
-    std::map<std::pair<int, int>, TexturePtr> textures_;
+    std::map<std::pair<int, int>, Held> textures_;
     std::set<int> failed_;
+    size_t bytes_ = 0;
+    SvgRasteriser rasteriser_;
+    std::vector<Rastered> toUpload_;  // finished, not yet uploaded
+    uint64_t sceneLoadsSeen_ = 0;
+    std::set<std::pair<std::string, uint64_t>> queuedScenes_;  // prepared scenes already queued
+    std::set<std::pair<int, uint64_t>> queuedSprites_;         // prepared sprites already queued
 };
 
 }  // namespace nk

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/SceneFolder.h"
+#include "platform/backend/sdl/SdlOffscreen.h"
+#include "platform/render/AssetRegistry.h"
+#include "platform/scenes/SceneLoader.h"
+
+using nlohmann::json;
+using testing_support::HeadlessOptions;
+using testing_support::HeadlessWorld;
+using testing_support::SceneFolder;
+
+namespace {
+
+json sceneWith(std::initializer_list<const char*> sprites) {
+    json objects = json::array({{{"name", "Main Camera"}, {"components", {{{"type", "Camera"}}}}}});
+    for (const char* s : sprites)
+        objects.push_back({{"name", s}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", s}}}}});
+    return {{"objects", objects}};
+}
+
+class SceneTextures : public ::testing::Test {
+protected:
+    SceneFolder folder_{{{"Kitchen", sceneWith({"coin", "milk"})},
+                         {"Pantry", sceneWith({"egg", "milk"})},
+                         {"Larder", sceneWith({"flour"})}}};
+    HeadlessWorld w_{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder_.path(), .camera = false}};
+    std::unique_ptr<nk::SdlOffscreen> frames_;
+
+    void SetUp() override {
+        std::string error;
+        frames_ = nk::SdlOffscreen::open(w_.world(), {320, 180}, error);
+        if (!frames_) GTEST_SKIP() << "no offscreen frames here: " << error;
+    }
+    void show(const std::string& scene) {
+        w_->loadScene(scene);
+        w_.step();
+        draw();
+    }
+    void draw() { frames_->canvas().draw(w_.world()); }
+    bool holds(const char* sprite) { return frames_->canvas().sprites().holds(w_->sprites().idOf(sprite)); }
+    // The worker makes prepared pictures in its own time: draw frames until it has.
+    bool drawUntilHeld(const char* sprite) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!holds(sprite) && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            draw();
+        }
+        return holds(sprite);
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneTextures, AChangeLetsGoOfWhatTheNewSceneDoesNotUseAndKeepsWhatItShares) {
+    show("Kitchen");
+    ASSERT_TRUE(holds("coin") && holds("milk"));
+    show("Pantry");
+    EXPECT_FALSE(holds("coin"));
+    EXPECT_TRUE(holds("milk"));
+    EXPECT_TRUE(holds("egg"));
+}
+
+TEST_F(SceneTextures, APreparedSceneIsMadeBeforeItLoadsAndKeptOnlyThroughTheNextChange) {
+    show("Kitchen");
+    w_->prepareScene("Larder");
+    ASSERT_TRUE(drawUntilHeld("flour")) << "the prepared picture was never made";
+    show("Pantry");
+    EXPECT_TRUE(holds("flour")) << "asked for before this change: kept through it";
+    show("Kitchen");
+    EXPECT_FALSE(holds("flour")) << "nobody asked for it again";
+}
+
+TEST_F(SceneTextures, APictureCodeIsAboutToShowIsMadeAheadAndKeptThroughTheNextChange) {
+    show("Kitchen");
+    w_->prepareSprite(w_->sprites().idOf("ad_card"));
+    ASSERT_TRUE(drawUntilHeld("ad_card"));
+    show("Pantry");
+    EXPECT_TRUE(holds("ad_card"));
+    show("Kitchen");
+    EXPECT_FALSE(holds("ad_card"));
+}
+
+TEST(SceneSprites, AreTheTextsOfTheSceneFileThatNameSprites) {
+    SceneFolder folder{{{"Kitchen", {{"objects",
+                                      {{{"name", "coin"}, {"components", {{{"type", "Looks"}, {"looks", {"egg", "milk"}}}}}},
+                                       {{"name", "label"}, {"tag", "not a sprite"}}}}}}}};
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .assetsDir = folder.path()}};
+    std::vector<int> expected{w->sprites().idOf("coin"), w->sprites().idOf("egg"), w->sprites().idOf("milk")};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(w->scenes().spritesOf("Kitchen"), expected) << "an object's name that is a sprite's name counts too";
+    EXPECT_TRUE(w->scenes().spritesOf("Nowhere").empty());
+    w->prepareScene("Nowhere");
+    w->prepareScene(1);  // the build has one scene
+    EXPECT_TRUE(w->preparedScenes().empty()) << "a scene outside the build is not prepared";
+}
