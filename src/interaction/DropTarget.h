@@ -5,7 +5,8 @@
 //   3. takes the item's drag handle and collider away (the drag ends there and the item can never
 //      come in again), unless its route keeps them (the knife of the cutting steps); an item with no
 //      route here keeps them, unless the target says otherwise (`keepsUnrouted`),
-//   4. starts the controller's sequence for that tag as a sequence of its own.
+//   4. does what the target itself adds (`OnTaken`), then starts the controller's sequence for that
+//      tag as a sequence of its own.
 // Only a held item is taken: one hopping home after a release elsewhere passes through untouched.
 //
 // A step's target lists its routes once:
@@ -42,6 +43,8 @@ protected:
     bool take(nk::BoxCollider& entering, bool keepsHandle);
     // Whether a held item with no route here keeps its handle and collider.
     virtual bool keepsUnrouted(const std::string& /*tag*/) const { return true; }
+    // A target's own touch on every held item it takes, routed or not (the meat board's "cut").
+    virtual void OnTaken(nk::Object& /*item*/) {}
 };
 
 template <class Controller>
@@ -66,7 +69,9 @@ public:
         for (const Route& r : all)
             if (r.tag == other->object().tag()) route = &r;
         const bool keeps = route ? route->keepsHandle : keepsUnrouted(other->object().tag());
-        if (!take(*other, keeps) || !route) return;
+        if (!take(*other, keeps)) return;
+        OnTaken(other->object());
+        if (!route) return;
         if (Controller* controller = Controller::instance.get()) StartSequence((controller->*route->work)());
     }
 

@@ -1,5 +1,6 @@
 #include "interaction/InteractionComponents.h"
 #include "interaction/NewClass.h"
+#include "interaction/ScrollList.h"
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
 #include "interaction/scenefinish.h"
@@ -12,6 +13,8 @@ void registerInteractionComponents(nk::ComponentRegistry& registry) {
     registry.add<dg>("dg");
     registry.add<NewClass>("NewClass");
     registry.add<scenefinish>("scenefinish");
+    registry.add<ScrollList>("ScrollList");
+    registry.add<ListCard>("ListCard");
 }
 
 }  // namespace noodle

@@ -6,11 +6,15 @@
 #include "steps/MakingScene.h"
 #include "steps/FryPanTriger.h"
 #include "steps/FryScene.h"
+#include "steps/MeatCutTriger.h"
+#include "steps/MeatCuttingScene.h"
 #include "steps/MiniGame1.h"
 #include "steps/MixingScene.h"
 #include "steps/OnTrigger1.h"
 #include "steps/SandboxScene.h"
 #include "steps/SandboxTrigger.h"
+#include "steps/VegCuttingScene.h"
+#include "steps/VegTriger.h"
 
 namespace noodle {
 
@@ -21,6 +25,10 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<MachineTrigger>("MachineTrigger");
     registry.add<FryScene>("FryScene");
     registry.add<FryPanTriger>("FryPanTriger");
+    registry.add<VegCuttingScene>("VegCuttingScene");
+    registry.add<VegTriger>("VegTriger");
+    registry.add<MeatCuttingScene>("MeatCuttingScene");
+    registry.add<MeatCutTriger>("MeatCutTriger");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
     registry.add<MiniGame1>("MiniGame1");

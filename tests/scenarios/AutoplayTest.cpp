@@ -20,13 +20,30 @@ using testing_support::HeadlessWorld;
 
 namespace {
 
-const std::vector<std::string> kStory{"hit is::milk",  "hit is::flour", "hit is::water", "hit is::egg",
-                                      "hit is::salt",  "hit is::mixer", "Scene Complete", "hit is::dough1",
-                                      "hit is::dough2", "LevelComplete", "hit is::water", "hit is::bowl",
-                                      "hit is::salt",   "hit is::spoon", "level Complete"};
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
-// On its one visit to the balloon game, from the menu, the autoplayer pops three balloons.
+// Nine knife strokes: eight slices and the one that finishes.
+std::vector<std::string> strokes(const std::string& tag) { return std::vector<std::string>(9, "hit is::" + tag); }
+
+// The story from the boiling step on, and the whole of it from the boot scene, as far as the game goes.
+const std::vector<std::string> kFromBoiling =
+    std::vector<std::string>{"hit is::water", "hit is::bowl", "hit is::salt", "hit is::spoon", "level Complete"} +
+    strokes("veg") + strokes("meat");
+const std::vector<std::string> kStory =
+    std::vector<std::string>{"hit is::milk", "hit is::flour", "hit is::water",  "hit is::egg",   "hit is::salt",
+                             "hit is::mixer", "Scene Complete", "hit is::dough1", "hit is::dough2", "LevelComplete"} +
+    kFromBoiling;
+constexpr int kCoinsFromBoiling = 19 + 15 + 10;
+constexpr int kCoins = 25 + 17 + kCoinsFromBoiling;
+const std::string kStopLine = "Autoplay: scene 'CookingScene' is not built yet; stopping";
+
+// Done cooking, a run that came through the menu visits the balloon game once and pops three.
 constexpr int kBalloonCoins = 3;
+// Seconds a whole run from the boot scene may take, as the game binary's runs below allow.
+constexpr double kWholeRunLimit = 300;
 
 // The lines of the steps, in the order they came.
 std::vector<std::string> storyOf(const std::vector<std::string>& lines) {
@@ -64,11 +81,11 @@ TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheBuiltStepsAndStopsWhereTh
     HeadlessWorld w;
     noodle::Autoplay player(std::nullopt);
     w->loadSceneNow("Boot");
-    ASSERT_TRUE(autoplay(w, player, 180));
+    ASSERT_TRUE(autoplay(w, player, kWholeRunLimit));
     EXPECT_EQ(storyOf(w.logLines()), kStory);
-    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
+    EXPECT_EQ(w.logLines().back(), kStopLine);
     EXPECT_TRUE(w.logged("HandleAdClosed event received"));  // it closed the interstitial on its way
-    EXPECT_EQ(w->prefs().getInt("TotalScore"), kBalloonCoins + 25 + 17 + 19);
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), kBalloonCoins + kCoins);
 }
 
 // The stove button is a tap, not a drag: the autoplayer follows the hand hint to it.
@@ -80,10 +97,9 @@ TEST(AutoplayInProcess, PlaysTheBoilingStepLightingTheStoveOnTheWay) {
     std::vector<std::string> story;
     for (auto& line : w.logLines())
         if (line.rfind("hit is::", 0) == 0 || line == "level Complete") story.push_back(line);
-    EXPECT_EQ(story, (std::vector<std::string>{"hit is::water", "hit is::bowl", "hit is::salt", "hit is::spoon",
-                                               "level Complete"}));
-    EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
-    EXPECT_EQ(w->prefs().getInt("TotalScore"), 19);
+    EXPECT_EQ(story, kFromBoiling);
+    EXPECT_EQ(w.logLines().back(), kStopLine);
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), kCoinsFromBoiling);
 }
 
 TEST(AutoplayInProcess, BuysTheLockItCanAffordAndWatchesAVideoForTheOtherWhenVideosFill) {
@@ -98,12 +114,12 @@ TEST(AutoplayInProcess, BuysTheLockItCanAffordAndWatchesAVideoForTheOtherWhenVid
         w->prefs().setInt("TotalScore", 60);
         noodle::Autoplay player(std::nullopt);
         w->loadSceneNow("Boot");
-        ASSERT_TRUE(autoplay(w, player, 180));
+        ASSERT_TRUE(autoplay(w, player, kWholeRunLimit));
         EXPECT_EQ(storyOf(w.logLines()), kStory);
         EXPECT_TRUE(w.logged("deduct score::60"));
         EXPECT_EQ(w->prefs().getInt("LockPasta6"), 1);
         EXPECT_EQ(w->prefs().getInt("LockPasta5") == 1, c.videoLockOpens);
-        EXPECT_EQ(w->prefs().getInt("TotalScore"), 60 + kBalloonCoins - 60 + 25 + 17 + 19);
+        EXPECT_EQ(w->prefs().getInt("TotalScore"), 60 - 60 + kBalloonCoins + kCoins);
     }
 }
 
@@ -132,8 +148,8 @@ TEST(AutoplayEndToEnd, TheGameBinaryPlaysFromBootThroughTheBuiltStepsAndKeepsThe
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     EXPECT_EQ(storyOf(lines), kStory);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "Autoplay: scene 'VegetableCutScene' is not built yet; stopping");
+    EXPECT_EQ(lines.back(), kStopLine);
 
     const std::string prefs = run(game + " --print-prefs" + dir);
-    EXPECT_NE(prefs.find("TotalScore=" + std::to_string(kBalloonCoins + 61) + "\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("TotalScore=" + std::to_string(kBalloonCoins + kCoins) + "\n"), std::string::npos) << prefs;
 }

@@ -2,6 +2,8 @@
 // name in a scene file shows here, not as a step without a way forward.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/core/World.h"
 #include "platform/message/TypeInfo.h"
 #include "platform/scenes/SceneLoader.h"
@@ -32,4 +34,23 @@ TEST(EveryScene, LoadsAndHoldsEveryObjectItsComponentsFindByName) {
         }
     }
     EXPECT_GE(stepsChecked, 1) << "the mixing step declares what it needs";
+}
+
+// Every scene of the build draws through the real renderer (offscreen) and the game binary ends well:
+// the picture path (textures made ahead, kept and freed at changes) is played for each of them.
+TEST(EveryScene, DrawsInTheGameBinaryWithoutAFault) {
+    std::vector<std::string> scenes;
+    {
+        HeadlessWorld w;
+        for (const std::string& scene : w->scenes().buildOrder())
+            if (w->scenes().available(scene)) scenes.push_back(scene);
+    }
+    testing_support::TempDir data;
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        const std::string command = std::string("'") + NOODLE_GAME_BINARY + "' --headless --scene " + scene +
+                                    " --seconds 1.5 --screenshot 0.1:'" + data.path() + "/a.png' --screenshot 1.2:'" +
+                                    data.path() + "/b.png' --data-dir '" + data.path() + "/" + scene + "' --log /dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "economy/ScoreHandling.h"
 #include "economy/ScoreLocking.h"
@@ -10,6 +12,7 @@
 #include "effects/niddle.h"
 #include "effects/rightarrow.h"
 #include "interaction/DropTarget.h"
+#include "interaction/ScrollList.h"
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
 #include "platform/ads/AdsSdk.h"
@@ -23,6 +26,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneLoader.h"
 #include "shell/AdsController.h"
+#include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
 
@@ -111,11 +115,19 @@ bool rewardedVideoReady() {
     return ads && ads->rewardedAd && ads->rewardedAd->isLoaded();
 }
 
-// A lock covers its card: the card's own button is out of reach under it.
-bool locked(const TouchButton& card) {
-    for (const nk::Object* child : card.object().children())
+// A lock covers its card: the card itself is out of reach under it.
+bool lockedCard(const nk::Object& card) {
+    for (const nk::Object* child : card.children())
         if (child->getComponent<UnlockItem>()) return true;
     return false;
+}
+bool locked(const TouchButton& card) { return lockedCard(card.object()); }
+
+// Whether the object and everything it hangs from stand still (no tween or motion moves them).
+bool standsStill(const nk::Object& object) {
+    for (const nk::Object* o = &object; o; o = o->parent())
+        if (nk::Tween::Count(o) > 0 || nk::Motion::Count(o) > 0) return false;
+    return true;
 }
 
 }  // namespace
@@ -137,6 +149,7 @@ void Autoplay::drive(nk::World& world, nk::Input& input) {
 void Autoplay::sceneChanged(nk::World& world) {
     scene_ = world.sceneName();
     gesture_ = Gesture::None;
+    chosenFromList_ = false;
     if (pointer_.held()) pointer_.release();
     pause(world, kLookAtNewScene);
     lastActionAt_ = world.time().realtimeSinceStartup;
@@ -291,14 +304,16 @@ void Autoplay::playStep(nk::World& world) {
 
     dg* handle = draggableItem(world);
     if (!handle) {
-        TouchButton* pointedAt = buttonUnderShownHand(world);
-        if (!pointedAt) return;
-        if (seenHandle_.get() != pointedAt) {  // the hand shows it first
-            seenHandle_ = pointedAt;
-            pause(world, kNoticeNewItem);
+        if (TouchButton* pointedAt = buttonUnderShownHand(world)) {
+            if (seenHandle_.get() != pointedAt) {  // the hand shows it first
+                seenHandle_ = pointedAt;
+                pause(world, kNoticeNewItem);
+                return;
+            }
+            tapButton(world, *pointedAt);
             return;
         }
-        tapButton(world, *pointedAt);
+        chooseFromList(world);
         return;
     }
     if (seenHandle_.get() != handle) {
@@ -311,6 +326,28 @@ void Autoplay::playStep(nk::World& world) {
     nk::BoxCollider* target = dropTargetFor(world, item);
     if (!grip || !target || nk::Motion::Count(&item) > 0) return;  // wait until it stands still
     startDrag(world, item, centreOf(*grip), centreOf(*target));
+}
+
+// One choice per visit of a scene, once the list stands still where it slid in.
+void Autoplay::chooseFromList(nk::World& world) {
+    if (chosenFromList_) return;
+    for (nk::Component* c : world.components()) {
+        auto* list = dynamic_cast<ScrollList*>(c);
+        if (!list || !list->isActiveAndEnabled() || !list->content || !list->settled() ||
+            !standsStill(list->object()))
+            continue;
+        std::vector<ListCard*> shown;
+        for (nk::Object* card : list->content->children())
+            if (auto* lc = card->getComponent<ListCard>();
+                lc && list->shownCard(lc->ObjectNumber) == lc && !lockedCard(*card))
+                shown.push_back(lc);
+        if (shown.empty()) continue;
+        ListCard* card = shown[size_t(world.random().range(0, int(shown.size())))];
+        world.log("Autoplay: taps card " + std::to_string(card->ObjectNumber) + " of " + list->object().name());
+        chosenFromList_ = true;
+        tap(world, card->object().position());
+        return;
+    }
 }
 
 void Autoplay::tap(nk::World& world, nk::Vec3 at) {
@@ -328,6 +365,7 @@ void Autoplay::tapButton(nk::World& world, const TouchButton& button) {
 void Autoplay::startDrag(nk::World& world, nk::Object& item, nk::Vec3 from, nk::Vec3 to) {
     fingerAt_ = from;
     dragTo_ = to;
+    dragBack_ = from;
     dragHandle_ = item.getComponent<dg>();
     pointer_.press(toScreen(world, from));
     gesture_ = Gesture::Drag;
@@ -345,8 +383,14 @@ void Autoplay::continueGesture(nk::World& world) {
         const float left = way.length();
         fingerAt_ = left <= kDragStep ? dragTo_ : fingerAt_ + way * (kDragStep / left);
         pointer_.moveTo(toScreen(world, fingerAt_));
-        // The child lets go once the target has taken the item, or at the target.
-        done = !dragHandle_ || left <= kDragStep || gestureFrames_ >= kLongestDragFrames;
+        const bool arrived = left <= kDragStep;
+        if (arrived && dragHandle_ && dragBack_) {  // the target left the item in the finger: back out
+            dragTo_ = *dragBack_;
+            dragBack_.reset();
+            return;
+        }
+        // The child lets go once the target has taken the item, or at the end of the way.
+        done = !dragHandle_ || arrived || gestureFrames_ >= kLongestDragFrames;
     }
     if (!done) return;
     pointer_.release();

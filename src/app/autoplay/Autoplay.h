@@ -1,10 +1,12 @@
 // Autoplay: plays the game the way a child would, through the same input path as a real pointer. It
 // closes a full-screen ad once its close control shows (a video once it has paid), taps play in the
 // menu and a pasta in the selection (1 to 6 in turn, one per dish, passing over locked ones), buys a
-// lock it can afford and watches a video for a video lock when one is ready, presses on the item that
-// has the drag handle and drags it in small steps into the drop target that takes its tag, taps the
-// control a hand hint points at when nothing is draggable (the stove button), and taps "next" once it
-// has arrived. It pauses a little between actions, like a child looking at what happened.
+// lock it can afford and watches a video for a video lock when one is ready, taps a card of a list
+// that waits for a choice (one the list shows, picked at random), presses on the item that has the
+// drag handle and drags it in small steps into the drop target that takes its tag (an item the target
+// leaves in the finger, like the knife, is drawn back out before it is let go: one stroke at a time),
+// taps the control a hand hint points at when nothing is draggable (the stove button), and taps "next"
+// once it has arrived. It pauses a little between actions, like a child looking at what happened.
 //
 // It stops, with one log line that says why, when the next scene is not built yet (no scene file, or
 // not in the build order), when the dishes asked for are served, or when nothing has been left to do
@@ -54,6 +56,7 @@ private:
     // Buys a lock it can afford, or watches a video for one when a video is ready; true when it acted.
     bool playLocks(nk::World& world);
     void playStep(nk::World& world);
+    void chooseFromList(nk::World& world);
 
     void tap(nk::World& world, nk::Vec3 at);
     void tapButton(nk::World& world, const TouchButton& button);
@@ -79,6 +82,8 @@ private:
     int gestureFrames_ = 0;
     nk::Vec3 fingerAt_{};
     nk::Vec3 dragTo_{};
+    std::optional<nk::Vec3> dragBack_;   // where the finger returns when the target leaves the item in it
+    bool chosenFromList_ = false;        // in this scene
     nk::Ref<nk::Component> dragHandle_;  // the drag handle of the item being dragged
     nk::Ref<nk::Component> seenHandle_;  // the last drag handle or pointed-at button the child noticed
     nk::Ref<nk::Object> seenNext_;       // the "next" control the child noticed

@@ -1,6 +1,7 @@
 #include "platform/scenes/PlatformComponents.h"
 
 #include "platform/message/ComponentRegistry.h"
+#include "platform/render/UiCanvas.h"
 
 namespace nk {
 
@@ -9,6 +10,7 @@ void registerPlatformComponents(ComponentRegistry& registry) {
     registerRenderEffectComponents(registry);
     registerPhysicsComponents(registry);
     registerAudioComponents(registry);
+    registry.add<UiCanvas>("UiCanvas");
 }
 
 }  // namespace nk

@@ -97,9 +97,8 @@ bool plainIncludeName(const std::string& name) {
 
 // The scene's objects in file order, each {"include": "shared/step"} entry replaced by the objects of
 // scenes/shared/step.json (which may include others in turn). `chain` holds the files being read, to
-// refuse an include that leads back into itself; `keep` owns the included files' contents. `file` is
-// a copy: the caller may pass an entry of `chain`, which the includes below grow.
-void gather(const json& objects, const std::string file, const std::string& scenesDir,
+// refuse an include that leads back into itself; `keep` owns the included files' contents.
+void gather(const json& objects, const std::string& file, const std::string& scenesDir,
             std::vector<std::string>& chain, std::deque<json>& keep, std::vector<Entry>& out) {
     for (size_t i = 0; i < objects.size(); ++i) {
         const json& o = objects[i];
@@ -197,12 +196,13 @@ const std::vector<int>& SceneLoader::spritesOf(const std::string& name) {
     if (auto it = spritesOf_.find(name); it != spritesOf_.end()) return it->second;
     std::set<int> ids;
     try {
-        const json scene = readJson(scenePath(name));
+        const std::string path = scenePath(name);
+        const json scene = readJson(path);
         if (scene.is_object() && scene.contains("objects") && scene["objects"].is_array()) {
             std::vector<Entry> entries;
             std::deque<json> included;
-            std::vector<std::string> chain{scenePath(name)};
-            gather(scene["objects"], chain.front(), world_.config().assetsDir + "/scenes", chain, included, entries);
+            std::vector<std::string> chain{path};
+            gather(scene["objects"], path, world_.config().assetsDir + "/scenes", chain, included, entries);
             for (const Entry& entry : entries) collectSprites(*entry.object, world_.sprites(), ids);
         }
     } catch (const SceneError&) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/message/ComponentRegistry.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/scenes/SceneLoader.h"
@@ -104,4 +105,22 @@ TEST(SceneInclude, MistakesAreRefusedWithTheFileTheyAreIn) {
         const std::string error = load(c.files, "Step");
         EXPECT_NE(error.find(c.error), std::string::npos) << "wanted: " << c.error << "\ngot: " << error;
     }
+}
+
+// The pictures a scene needs, made ahead of its load, include those of its shared files.
+TEST(SceneInclude, TheSpritesOfASceneFollowItsIncludes) {
+    testing_support::SceneFolder folder{
+        {{"Step", objects(R"({"objects": [{"name": "a", "components": [{"type": "SpriteRenderer", "sprite": "coin"}]},
+                                          {"include": "shared/step"}]})")},
+         {"shared/step", objects(R"({"objects": [{"include": "shared/more"}]})")},
+         {"shared/more", objects(R"({"objects": [{"name": "b", "components": [{"type": "SpriteRenderer", "sprite": "next"}]}]})")}}};
+    HeadlessOptions options;
+    options.assetsDir = folder.path();
+    HeadlessWorld w(options);
+    const std::vector<int>& ids = w->scenes().spritesOf("Step");
+    const auto has = [&](const char* sprite) {
+        return std::find(ids.begin(), ids.end(), w->sprites().idOf(sprite)) != ids.end();
+    };
+    EXPECT_TRUE(has("coin"));
+    EXPECT_TRUE(has("next"));
 }

@@ -1,0 +1,24 @@
+// VegTriger: the drop target on the whole vegetable. The knife (tag "veg") dragged into it is one
+// stroke; the knife keeps its handle and collider, so the child can draw it out and cut again. A knife
+// let go elsewhere hops home untouched even when its way leads through the vegetable.
+#pragma once
+#include "interaction/DropTarget.h"
+#include "interaction/StepComplete.h"
+#include "platform/message/Describe.h"
+#include "steps/VegCuttingScene.h"
+
+namespace noodle {
+
+class VegTriger : public DropTargetFor<VegCuttingScene> {
+public:
+    void endscene() { StepComplete{}.endscene(*this); }
+    void NextEffect() { StepComplete::NextEffect(world()); }
+    void OnClickNext() { StepComplete::OnClickNext(world()); }
+
+    static void describe(nk::Describe<VegTriger>& d) { StepComplete::describe(d); }
+
+protected:
+    Routes routes() const override { return {{"veg", &VegCuttingScene::OnKnifeCut, true}}; }
+};
+
+}  // namespace noodle
