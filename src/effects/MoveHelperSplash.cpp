@@ -48,14 +48,19 @@ nk::Sequence MoveHelperSplash::PlayTweenForOnce() {
 nk::Vec3 MoveHelperSplash::here() const { return refislocal ? object().localPosition() : object().position(); }
 
 void MoveHelperSplash::setHere(nk::Vec3 at) {
-    if (refislocal) object().setLocalPosition(at);
-    else object().setPosition(at);
+    if (refislocal)
+        object().setLocalPosition(at);
+    else
+        object().setPosition(at);
 }
 
 void MoveHelperSplash::move(nk::Vec2 to, nk::LoopType loop) {
-    const nk::TweenDef def{.x = to.x, .y = to.y, .time = time, .delay = delay, .ease = EaseType, .loop = loop, .local = refislocal};
-    if (toTransform == ToTransform::MoveTo) nk::Tween::MoveTo(&object(), def);
-    else nk::Tween::MoveFrom(&object(), def);
+    const nk::TweenDef def{
+        .x = to.x, .y = to.y, .time = time, .delay = delay, .ease = EaseType, .loop = loop, .local = refislocal};
+    if (toTransform == ToTransform::MoveTo)
+        nk::Tween::MoveTo(&object(), def);
+    else
+        nk::Tween::MoveFrom(&object(), def);
 }
 
 }  // namespace noodle

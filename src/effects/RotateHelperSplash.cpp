@@ -21,8 +21,10 @@ void RotateHelperSplash::PlayTween() {
                            .delay = delay,
                            .ease = EaseType,
                            .loop = loopType};
-    if (toTransform == ToTransform::RotateTo) nk::Tween::RotateTo(&object(), def);
-    else nk::Tween::RotateFrom(&object(), def);
+    if (toTransform == ToTransform::RotateTo)
+        nk::Tween::RotateTo(&object(), def);
+    else
+        nk::Tween::RotateFrom(&object(), def);
 }
 
 }  // namespace noodle

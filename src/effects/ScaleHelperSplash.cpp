@@ -16,10 +16,17 @@ void ScaleHelperSplash::describe(nk::Describe<ScaleHelperSplash>& d) {
 }
 
 void ScaleHelperSplash::PlayTween() {
-    const nk::TweenDef def{
-        .x = EndPoint.x, .y = EndPoint.y, .time = time, .delay = delay, .ease = EaseType, .loop = loopType, .local = refislocal};
-    if (toTransform == ToTransform::ScaleTo) nk::Tween::ScaleTo(&object(), def);
-    else nk::Tween::ScaleFrom(&object(), def);
+    const nk::TweenDef def{.x = EndPoint.x,
+                           .y = EndPoint.y,
+                           .time = time,
+                           .delay = delay,
+                           .ease = EaseType,
+                           .loop = loopType,
+                           .local = refislocal};
+    if (toTransform == ToTransform::ScaleTo)
+        nk::Tween::ScaleTo(&object(), def);
+    else
+        nk::Tween::ScaleFrom(&object(), def);
 }
 
 }  // namespace noodle

@@ -149,16 +149,16 @@ TEST(LoadingEffect, TheDotsComeOneByOneAndGoTogetherEveryOnePointTwoSeconds) {
         int frame;
         std::vector<bool> shown;
     };
-    const std::vector<Sample> timeline{{0, {true, false, false}},  {11, {true, false, false}},
-                                       {12, {true, true, false}},  {35, {true, true, false}},
-                                       {36, {true, true, true}},   {71, {true, true, true}},
-                                       {72, {true, false, false}}, {84, {true, true, false}},
-                                       {144, {true, false, false}}};
+    const std::vector<Sample> timeline{
+        {0, {true, false, false}},  {11, {true, false, false}}, {12, {true, true, false}},
+        {35, {true, true, false}},  {36, {true, true, true}},   {71, {true, true, true}},
+        {72, {true, false, false}}, {84, {true, true, false}},  {144, {true, false, false}}};
     int frame = 0;
     for (const Sample& s : timeline) {
         w.advanceFrames(s.frame - frame);
         frame = s.frame;
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(dots[i]->activeSelf(), s.shown[i]) << "dot " << i << " at frame " << frame;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(dots[i]->activeSelf(), s.shown[i]) << "dot " << i << " at frame " << frame;
     }
 }
 

@@ -22,8 +22,9 @@ json sceneOf(const std::vector<std::pair<nk::Vec3, json>>& helpers) {
     json objects = json::array();
     for (size_t i = 0; i < helpers.size(); ++i) {
         const auto& [at, helper] = helpers[i];
-        objects.push_back(
-            {{"name", "deco" + std::to_string(i)}, {"position", {at.x, at.y, at.z}}, {"components", json::array({helper})}});
+        objects.push_back({{"name", "deco" + std::to_string(i)},
+                           {"position", {at.x, at.y, at.z}},
+                           {"components", json::array({helper})}});
     }
     return {{"objects", objects}};
 }
@@ -52,10 +53,10 @@ TEST(MoveHelperSplash, AMoveFromWithADelayWaitsAtItsTargetThenTravelsBackToWhere
     // behind; a later one plays its plain tween. Both must go back.
     for (const bool firstOfTheRun : {true, false}) {
         Decorated d({{"Room", sceneOf({{{-1, 1, 0.5f},
-                                         {{"type", "MoveHelperSplash"},
-                                          {"toTransform", "MoveFrom"},
-                                          {"EndPoint", {3, 0, 7}},
-                                          {"delay", 2}}}})}});
+                                        {{"type", "MoveHelperSplash"},
+                                         {"toTransform", "MoveFrom"},
+                                         {"EndPoint", {3, 0, 7}},
+                                         {"delay", 2}}}})}});
         noodle::MoveHelperSplash::playTweenForOnce = firstOfTheRun;
         d.w->loadSceneNow("Room");
         const std::string run = firstOfTheRun ? " (first of the run)" : " (later)";
