@@ -35,6 +35,8 @@ const char* gameUsage() {
            "  --kiosk               full screen; the close button, Alt+F4 and F11 do nothing; hold\n"
            "                        Ctrl+Alt+Q for two seconds to leave\n"
            "  --hide-cursor         no mouse arrow over the game (touch screens)\n"
+           "  --title-windowed      the balloon game's title screen leaves full screen for a window, as\n"
+           "                        it does on a phone (without it the screen stays as it is)\n"
            "  --version             print the version and exit\n"
            "progress (the coins, the sound setting, full screen) is saved in prefs.json in the\n"
            "--data-dir folder, by default ~/.local/share/NoodleKitchen/NoodleKitchen/\n"
@@ -83,6 +85,7 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
         else if (a == "--mute") o.mute = true;
         else if (a == "--kiosk") o.kiosk = true;
         else if (a == "--hide-cursor") o.hideCursor = true;
+        else if (a == "--title-windowed") o.titleWindowed = true;
         else if (a == "--seconds") {
             if (!value(v) || !toDouble(v, d, 0, kMostSeconds))
                 return fail("--seconds needs a number of seconds from 0 to 86400, like --seconds 30");
@@ -144,6 +147,7 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
     }
     if (o.dishes && !o.autoplay) return fail("--dishes goes with --autoplay");
     if (o.kiosk && o.fullScreen == false) return fail("--kiosk is always full screen; leave out --windowed");
+    if (o.kiosk && o.titleWindowed) return fail("--kiosk is always full screen; leave out --title-windowed");
     if (o.monkey && o.autoplay) return fail("--monkey and --autoplay both play the game; choose one");
     return {o, ""};
 }

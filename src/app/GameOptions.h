@@ -33,6 +33,7 @@ struct GameOptions {
     bool mute = false;               // turn the game's sound off, kept in the store
     bool kiosk = false;              // full screen; closing and quit keys ignored
     bool hideCursor = false;         // touch screens: no mouse arrow over the game
+    bool titleWindowed = false;      // the balloon title may leave full screen for a window
     std::optional<int> monkey;         // random gestures to send, headless, checking the game's rules
 };
 

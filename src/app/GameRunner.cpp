@@ -88,6 +88,7 @@ int runGame(const GameOptions& options) {
         backend = std::move(headless);
     } else {
         world.setFullScreen(startsFullScreen(options, world));
+        world.allowGameToLeaveFullScreen(options.titleWindowed);
         backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
     }
     if (!backend) return 1;

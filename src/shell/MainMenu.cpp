@@ -32,6 +32,7 @@ void MainMenu::describe(nk::Describe<MainMenu>& d) {
     d.field("PrivacyUrl", &MainMenu::PrivacyUrl);
     d.field("Gate", &MainMenu::Gate);
     d.method("OnClickPlay", &MainMenu::OnClickPlay);
+    d.method("OnClickBalloons", &MainMenu::OnClickBalloons);
     d.method("OnClickSettings", &MainMenu::OnClickSettings);
     d.method("OnClickSoundBtn", &MainMenu::OnClickSoundBtn);
     d.method("OpenRateUsPanel", &MainMenu::OpenRateUsPanel);
@@ -63,6 +64,8 @@ void MainMenu::showSoundLook(int entry) {
 void MainMenu::OnClickPlay() {
     splashScene::GoTo(world(), "Selection");
 }
+
+void MainMenu::OnClickBalloons() { splashScene::GoTo(world(), "Title"); }
 
 nk::Sequence MainMenu::OnClickSettings(int no) {
     auto* button = SettingBtn->getComponent<TouchButton>();

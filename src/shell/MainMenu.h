@@ -38,6 +38,7 @@ public:
     void Start() override;
 
     void OnClickPlay();
+    void OnClickBalloons();  // the balloon game, through its title screen
     nk::Sequence OnClickSettings(int no);
     void OnClickSoundBtn();
     void OpenRateUsPanel(int panelState);

@@ -1,5 +1,6 @@
 #include "steps/StepsComponents.h"
 #include "platform/message/ComponentRegistry.h"
+#include "steps/Balloon.h"
 #include "steps/BowlTrigger.h"
 #include "steps/MachineTrigger.h"
 #include "steps/MakingScene.h"
@@ -7,7 +8,9 @@
 #include "steps/FryScene.h"
 #include "steps/MeatCutTriger.h"
 #include "steps/MeatCuttingScene.h"
+#include "steps/MiniGame1.h"
 #include "steps/MixingScene.h"
+#include "steps/OnTrigger1.h"
 #include "steps/SandboxScene.h"
 #include "steps/SandboxTrigger.h"
 #include "steps/VegCuttingScene.h"
@@ -28,6 +31,9 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<MeatCutTriger>("MeatCutTriger");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
+    registry.add<MiniGame1>("MiniGame1");
+    registry.add<OnTrigger1>("OnTrigger1");
+    registry.add<Balloon>("Balloon");
 }
 
 }  // namespace noodle

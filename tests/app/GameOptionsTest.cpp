@@ -20,6 +20,8 @@ TEST(GameOptions, GrownUpSettings) {
     EXPECT_EQ(parse({"--fullscreen", "--windowed"}).fullScreen, false);  // the last one counts
     const auto o = parse({"--kiosk", "--mute", "--hide-cursor", "--log-level", "debug"});
     EXPECT_TRUE(o.kiosk && o.mute && o.hideCursor);
+    EXPECT_FALSE(o.titleWindowed);
+    EXPECT_TRUE(parse({"--title-windowed"}).titleWindowed);
     EXPECT_EQ(o.logLevel, nk::LogLevel::Debug);
     EXPECT_EQ(parse({}).logLevel, nk::LogLevel::Warning);
     EXPECT_TRUE(noodle::parseGameOptions({"--version"}).version);
@@ -34,6 +36,7 @@ TEST(GameOptions, RefusesSettingsThatCannotHold) {
         {{"--log-level", "loud"}, "--log-level needs debug, info, warning or error"},
         {{"--log-level"}, "--log-level needs debug, info, warning or error"},
         {{"--kiosk", "--windowed"}, "--kiosk is always full screen"},
+        {{"--kiosk", "--title-windowed"}, "leave out --title-windowed"},
     };
     for (const Case& c : cases) {
         const auto parsed = noodle::parseGameOptions(c.args);

@@ -40,6 +40,11 @@ constexpr int kCoinsFromBoiling = 19 + 15 + 10;
 constexpr int kCoins = 25 + 17 + kCoinsFromBoiling;
 const std::string kStopLine = "Autoplay: scene 'CookingScene' is not built yet; stopping";
 
+// Done cooking, a run that came through the menu visits the balloon game once and pops three.
+constexpr int kBalloonCoins = 3;
+// Seconds a whole run from the boot scene may take, as the game binary's runs below allow.
+constexpr double kWholeRunLimit = 300;
+
 // The lines of the steps, in the order they came.
 std::vector<std::string> storyOf(const std::vector<std::string>& lines) {
     std::vector<std::string> story;
@@ -76,11 +81,11 @@ TEST(AutoplayInProcess, PlaysFromTheBootSceneThroughTheBuiltStepsAndStopsWhereTh
     HeadlessWorld w;
     noodle::Autoplay player(std::nullopt);
     w->loadSceneNow("Boot");
-    ASSERT_TRUE(autoplay(w, player, 180));
+    ASSERT_TRUE(autoplay(w, player, kWholeRunLimit));
     EXPECT_EQ(storyOf(w.logLines()), kStory);
     EXPECT_EQ(w.logLines().back(), kStopLine);
     EXPECT_TRUE(w.logged("HandleAdClosed event received"));  // it closed the interstitial on its way
-    EXPECT_EQ(w->prefs().getInt("TotalScore"), kCoins);
+    EXPECT_EQ(w->prefs().getInt("TotalScore"), kBalloonCoins + kCoins);
 }
 
 // The stove button is a tap, not a drag: the autoplayer follows the hand hint to it.
@@ -109,12 +114,12 @@ TEST(AutoplayInProcess, BuysTheLockItCanAffordAndWatchesAVideoForTheOtherWhenVid
         w->prefs().setInt("TotalScore", 60);
         noodle::Autoplay player(std::nullopt);
         w->loadSceneNow("Boot");
-        ASSERT_TRUE(autoplay(w, player, 180));
+        ASSERT_TRUE(autoplay(w, player, kWholeRunLimit));
         EXPECT_EQ(storyOf(w.logLines()), kStory);
         EXPECT_TRUE(w.logged("deduct score::60"));
         EXPECT_EQ(w->prefs().getInt("LockPasta6"), 1);
         EXPECT_EQ(w->prefs().getInt("LockPasta5") == 1, c.videoLockOpens);
-        EXPECT_EQ(w->prefs().getInt("TotalScore"), 60 - 60 + kCoins);
+        EXPECT_EQ(w->prefs().getInt("TotalScore"), 60 - 60 + kBalloonCoins + kCoins);
     }
 }
 
@@ -146,5 +151,5 @@ TEST(AutoplayEndToEnd, TheGameBinaryPlaysFromBootThroughTheBuiltStepsAndKeepsThe
     EXPECT_EQ(lines.back(), kStopLine);
 
     const std::string prefs = run(game + " --print-prefs" + dir);
-    EXPECT_NE(prefs.find("TotalScore=" + std::to_string(kCoins) + "\n"), std::string::npos) << prefs;
+    EXPECT_NE(prefs.find("TotalScore=" + std::to_string(kBalloonCoins + kCoins) + "\n"), std::string::npos) << prefs;
 }

@@ -492,6 +492,18 @@ Buffer pastaMachine() {
     return out;
 }
 
+// A balloon bursting: a sharp crack of bright noise, a soft low thump under it, and the rubber's
+// quick squeak as it snaps away.
+Buffer balloonPop() {
+    Buffer out(samplesFor(0.22));
+    mix(out, noiseBurst(0.09, 0.0003, 0.014, Biquad::highPass(1800), 11), 0.0, 1.0);
+    ToneShape thump{.pitch = {210, 90, 0.05}, .partials = {{1, 1}, {2, 0.2}}, .attack = 0.001, .decay = 0.035};
+    mix(out, ringOut(thump), 0.0, 0.6);
+    ToneShape snap{.pitch = {1400, 2300, 0.03}, .partials = {{1, 1}}, .attack = 0.001, .decay = 0.02};
+    mix(out, ringOut(snap), 0.004, 0.25);
+    return out;
+}
+
 // "Ka-ching": two bright dings, then a handful of coins clinking at scattered pitches.
 Buffer coinJingle() {
     Buffer out(samplesFor(0.6));
@@ -665,6 +677,7 @@ const Sound kSounds[] = {
     {"cut", knifeChop, kEffectPeakDb},
     {"machine", pastaMachine, kEffectPeakDb},
     {"coins", coinJingle, kEffectPeakDb},
+    {"pop", balloonPop, kEffectPeakDb},
     {"task4", fanfare, kEffectPeakDb},
     {"task5", sparkle, kEffectPeakDb},
     {"bgmusic", backgroundTune, kMusicPeakDb, true},

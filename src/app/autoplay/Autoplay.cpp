@@ -1,6 +1,7 @@
 #include "app/autoplay/Autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "economy/ScoreHandling.h"
 #include "economy/ScoreLocking.h"
 #include "economy/UnlockItem.h"
+#include "effects/niddle.h"
 #include "effects/rightarrow.h"
 #include "interaction/DropTarget.h"
 #include "interaction/ScrollList.h"
@@ -41,6 +43,8 @@ constexpr double kNoticeNewItem = 1.0;   // the hand hint moves to the item firs
 constexpr double kGiveUpAfter = 60;      // seconds without anything to do
 constexpr float kHandReach = 1.5f;  // world units from a hand hint to the button it points at
 constexpr int kLaterButton = 2;  // the rate-us panel's "later": OpenRateUsPanel(2) hides it
+constexpr int kBalloonsToPop = 3;
+constexpr float kBalloonReach = 2.0f;  // a balloon this near the middle, up or down, is easy to tap
 
 // Scenes that run on their own: the child only watches.
 bool watchOnly(const std::string& scene) { return scene == "Boot" || scene == "Splash" || scene == "Loading"; }
@@ -149,19 +153,26 @@ void Autoplay::sceneChanged(nk::World& world) {
     if (pointer_.held()) pointer_.release();
     pause(world, kLookAtNewScene);
     lastActionAt_ = world.time().realtimeSinceStartup;
+    if (scene_ == "MainMenu") seenMenu_ = true;
 
     // A dish ends when the topping step's next leads back here; the whole dish exists only once
     // every step has its scene, so until then --dishes never comes into play.
     if (scene_ == "Selection" && dishesServed_ >= dishes_.value_or(1)) {
-        stop(world, "Autoplay: " + std::to_string(dishesServed_) + " dish(es) served; stopping");
+        finish(world, "Autoplay: " + std::to_string(dishesServed_) + " dish(es) served; stopping");
         return;
     }
     if (scene_ == "Loading") {
         const std::string next = splashScene::NextSceneName;
         const bool built = std::filesystem::exists(world.scenes().scenePath(next)) && world.scenes().has(next);
-        if (!next.empty() && !built)
-            stop(world, "Autoplay: scene '" + next + "' is not built yet; stopping");
+        // Not a scene of the balloon game's way home: the loading screen then goes to the pasta choice.
+        if (!next.empty() && !built) finish(world, "Autoplay: scene '" + next + "' is not built yet; stopping");
     }
+}
+
+void Autoplay::finish(nk::World& world, const std::string& why) {
+    // Done cooking: a child who came through the menu goes back there for the balloons first.
+    if (seenMenu_ && !balloonsVisited_) lastWords_ = why;
+    else stop(world, why);
 }
 
 bool Autoplay::closeFullScreenAd(nk::World& world) {
@@ -185,6 +196,8 @@ void Autoplay::decide(nk::World& world) {
         return;
     }
     if (scene_ == "MainMenu") playMenu(world);
+    else if (scene_ == "Title") playTitle(world);
+    else if (scene_ == "Scene7") playBalloons(world);
     else if (scene_ == "Selection") playSelection(world);
     else if (!watchOnly(scene_)) playStep(world);
 }
@@ -195,11 +208,50 @@ void Autoplay::playMenu(nk::World& world) {
         tapButton(world, *later);
         return;
     }
+    if (lastWords_) {
+        if (balloonsVisited_) {
+            stop(world, *lastWords_);
+        } else if (TouchButton* balloons = buttonCalling(world, "OnClickBalloons")) {
+            balloonsVisited_ = true;
+            tapButton(world, *balloons);
+        }
+        return;
+    }
     if (TouchButton* play = buttonCalling(world, "OnClickPlay"))
         tapButton(world, *play);
 }
 
+void Autoplay::playTitle(nk::World& world) {
+    // The buttons swing once they have landed: then play stands still enough to tap.
+    TouchButton* play = buttonCalling(world, "play");
+    if (play && play->object().getComponent<niddle>()) tapButton(world, *play);
+}
+
+void Autoplay::playBalloons(nk::World& world) {
+    // A popped balloon is gone by the time the child looks again; one that was missed floats on.
+    if (aimedAtBalloon_ && !tappedBalloon_) ++balloonsPopped_;
+    aimedAtBalloon_ = false;
+    if (balloonsPopped_ >= kBalloonsToPop) {
+        if (TouchButton* home = buttonCalling(world, "home")) tapButton(world, *home);
+        return;
+    }
+    for (nk::Component* c : world.components()) {
+        auto* button = dynamic_cast<TouchButton*>(c);
+        if (!button || !button->isActiveAndEnabled() || button->object().tag() != "baloon") continue;
+        const nk::Vec3 middle = centreOf(*button->object().getComponent<nk::BoxCollider>());
+        if (std::abs(middle.y) > kBalloonReach) continue;
+        tappedBalloon_ = &button->object();
+        aimedAtBalloon_ = true;
+        tap(world, middle);
+        return;
+    }
+}
+
 void Autoplay::playSelection(nk::World& world) {
+    if (lastWords_) {  // on the way back to the menu
+        if (TouchButton* home = buttonCalling(world, "home")) tapButton(world, *home);
+        return;
+    }
     if (playLocks(world)) return;
     if (TouchButton* pasta = buttonCalling(world, "LoadLevel", nextPasta_)) {
         nextPasta_ = nextPasta_ % SelectionScene::PastaShapes + 1;

@@ -10,7 +10,9 @@
 //
 // It stops, with one log line that says why, when the next scene is not built yet (no scene file, or
 // not in the build order), when the dishes asked for are served, or when nothing has been left to do
-// for a long while.
+// for a long while. Done cooking (either of the first two), a run that came through the menu first
+// goes back there, once, for the balloon game: play on its title screen once the buttons have
+// landed, three balloons popped, home, and the stop line in the menu.
 #pragma once
 #include <optional>
 #include <string>
@@ -45,7 +47,11 @@ private:
     void continueGesture(nk::World& world);
     void sceneChanged(nk::World& world);
     bool closeFullScreenAd(nk::World& world);
+    // Stops, or first visits the balloon game when the run came through the menu and has not yet.
+    void finish(nk::World& world, const std::string& why);
     void playMenu(nk::World& world);
+    void playTitle(nk::World& world);
+    void playBalloons(nk::World& world);
     void playSelection(nk::World& world);
     // Buys a lock it can afford, or watches a video for one when a video is ready; true when it acted.
     bool playLocks(nk::World& world);
@@ -63,6 +69,12 @@ private:
     bool finished_ = false;
     int dishesServed_ = 0;
     int nextPasta_ = 1;
+    bool seenMenu_ = false;
+    bool balloonsVisited_ = false;
+    std::optional<std::string> lastWords_;  // the stop line, said once back from the balloons
+    int balloonsPopped_ = 0;
+    nk::Ref<nk::Object> tappedBalloon_;  // the balloon the last tap was meant for
+    bool aimedAtBalloon_ = false;
 
     nk::PointerScript pointer_;
     std::string scene_;

@@ -23,6 +23,10 @@ bool Log::open(const std::string& path) {
 }
 
 void Log::write(const std::string& line, LogLevel level) {
+    if (level == LogLevel::Verbose) {
+        if (keep_) lastVerbose_ = line;
+        return;
+    }
     FILE* out = file_ ? file_ : level >= consoleLevel_ ? stderr : nullptr;
     if (out) {
         std::fputs(line.c_str(), out);

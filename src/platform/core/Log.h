@@ -1,6 +1,7 @@
-// The diagnostic log: one line per entry, each with a level. Every line goes to the log file when
-// there is one, to the trace, and to a list that tests can read; without a log file, only lines at
-// the console level or above reach standard error, so a child's terminal stays quiet during play.
+// The diagnostic log: one line per entry, each with a level. Every line but a verbose one goes to the
+// log file when there is one, to the trace and to a list that tests can read; without a log file,
+// only lines at the console level or above reach standard error, so a child's terminal stays quiet
+// during play.
 #pragma once
 #include <cstdio>
 #include <functional>
@@ -10,10 +11,11 @@
 
 namespace nk {
 
-// Debug: the game's own diagnostic lines. Info: how this machine runs the game (no sound device,
-// the renderer chosen). Warning: something a grown-up may want to fix (a damaged store, a font or
+// Verbose: a line written every frame. Only the latest is kept, for tests: it never goes to the log
+// file, standard error, the trace or the kept lines, where sixty a second would drown the rest. Debug: the game's own diagnostic
+// lines. Info: how this machine runs the game (no sound device, the renderer chosen). Warning: something a grown-up may want to fix (a damaged store, a font or
 // sprite that cannot be drawn). Error: the run cannot go on as asked.
-enum class LogLevel { Debug, Info, Warning, Error };
+enum class LogLevel { Verbose, Debug, Info, Warning, Error };
 
 // "debug", "info", "warning" or "error"; empty for any other name.
 std::optional<LogLevel> logLevelNamed(const std::string& name);
@@ -29,6 +31,7 @@ public:
     // Keep every line in memory (headless tests read them back).
     void keepLines(bool keep) { keep_ = keep; }
     const std::vector<std::string>& lines() const { return lines_; }
+    const std::string& lastVerboseLine() const { return lastVerbose_; }
     void clearLines() { lines_.clear(); }
     // Called for every line (the trace listens here).
     void onLine(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
@@ -38,6 +41,7 @@ private:
     LogLevel consoleLevel_ = LogLevel::Warning;
     bool keep_ = false;
     std::vector<std::string> lines_;
+    std::string lastVerbose_;
     std::function<void(const std::string&)> listener_;
 };
 

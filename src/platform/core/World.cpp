@@ -157,14 +157,20 @@ void World::disableTree(Object& object) {
 Object* World::instantiate(const Object& original, Object* parent) {
     Object* copy = createObject(original.name(), nullptr);
     copy->active_ = original.active_;
-    copyInto(original, *copy);
+    CopyMap made;
+    copyInto(original, *copy, made);
+    for (const auto& [from, to] : made.components)
+        if (from->typeInfo_)
+            for (const FieldInfo& field : from->typeInfo_->fields)
+                if (field.remapCopy) field.remapCopy(*to, made);
     copy->setParent(parent, false);
     // Lifecycle once the whole copy exists, as for a loaded scene.
     if (copy->activeInHierarchy()) enableTree(*copy);
     return copy;
 }
 
-void World::copyInto(const Object& original, Object& copy) {
+void World::copyInto(const Object& original, Object& copy, CopyMap& made) {
+    made.objects[&original] = &copy;
     copy.tag_ = original.tag_;
     copy.localPosition_ = original.localPosition_;
     copy.localEuler_ = original.localEuler_;
@@ -173,6 +179,7 @@ void World::copyInto(const Object& original, Object& copy) {
         if (c->destroyed_ || !c->typeInfo_ || !c->typeInfo_->clone) continue;
         auto clone = c->typeInfo_->clone(*c);
         Component* raw = clone.get();
+        made.components[c.get()] = raw;
         copy.components_.push_back(std::move(clone));
         raw->object_ = &copy;
         raw->typeInfo_ = c->typeInfo_;
@@ -185,7 +192,7 @@ void World::copyInto(const Object& original, Object& copy) {
         childCopy->active_ = child->active_;
         childCopy->parent_ = &copy;
         copy.children_.push_back(childCopy);
-        copyInto(*child, *childCopy);
+        copyInto(*child, *childCopy, made);
     }
 }
 

@@ -38,6 +38,10 @@ class SceneLoader;
 class SpriteRegistry;
 class TweenEngine;
 class AdsSdk;
+struct CopyMap;
+
+// Which way up a phone or tablet shows the game.
+enum class ScreenOrientation { Any, LandscapeLeft, LandscapeRight, Portrait };
 
 struct WorldConfig {
     std::string assetsDir = "assets";
@@ -75,7 +79,8 @@ public:
 
     // Objects.
     Object* createObject(const std::string& name, Object* parent = nullptr);
-    // A copy of the template with its components and children, under `parent` (null: the root).
+    // A copy of the template with its components and children, under `parent` (null: the root). The
+    // copy's reference fields that pointed into the template point into the copy instead.
     Object* instantiate(const Object& original, Object* parent = nullptr);
     // First object of this name, active or not, that is not being destroyed.
     Object* find(const std::string& name) const;
@@ -171,6 +176,17 @@ public:
     // The engine's full-screen mode; the window follows it (F11 toggles it too).
     bool fullScreen() const { return fullScreen_; }
     void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+    // The game's own wish to leave full screen (the balloon title asks, as it would on a phone). On a
+    // desktop it is a grown-up's choice whether a scene may shrink the window: granted only when
+    // allowed, and never in a kiosk, which does not allow it.
+    void leaveFullScreen() {
+        if (gameMayLeaveFullScreen_) fullScreen_ = false;
+    }
+    void allowGameToLeaveFullScreen(bool allowed) { gameMayLeaveFullScreen_ = allowed; }
+    // Phones and tablets hold the picture this way up. A desktop window cannot turn, so there the
+    // wish is only kept.
+    void setScreenOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
+    ScreenOrientation screenOrientation() const { return orientation_; }
     // Background/foreground. A paused game stands still: game time, tweens of both families, timed
     // sequences and sounds hold, and go on where they were; posted work, Start and Update still run.
     // In the background real time stops too and the store is saved on the way out. The World also
@@ -196,7 +212,7 @@ private:
     void savePrefsWhenDue();
     void markDestroyed(Object& object);
     void destroyNow(Object& object);
-    void copyInto(const Object& original, Object& copy);
+    void copyInto(const Object& original, Object& copy, CopyMap& made);
 
     WorldConfig config_;
     Time time_;
@@ -222,6 +238,8 @@ private:
     bool quitRequested_ = false;
     bool outputsOpen_ = true;
     bool fullScreen_ = false;
+    bool gameMayLeaveFullScreen_ = false;
+    ScreenOrientation orientation_ = ScreenOrientation::Any;
     mutable Ref<Camera> mainCamera_;
 
     std::unique_ptr<PrefStore> prefs_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/message/CopyRefs.h"
 #include "platform/message/FieldCodec.h"
 #include "platform/message/TypeInfo.h"
 #include "platform/sequence/Sequence.h"
@@ -27,6 +28,10 @@ public:
         info_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
                                     FieldCodec<F>::read(j, ctx, static_cast<T&>(c).*member);
                                 }});
+        if constexpr (CopyRefs<F>::holdsRefs)
+            info_.fields.back().remapCopy = [member](Component& c, const CopyMap& map) {
+                CopyRefs<F>::remap(static_cast<T&>(c).*member, map);
+            };
     }
 
     // An array the game indexes by a choice from 1 to `choices` (entry 0 is never read): the scene must

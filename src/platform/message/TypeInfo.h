@@ -14,12 +14,15 @@ namespace nk {
 
 class Component;
 class FieldContext;
+struct CopyMap;
 
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
     // Run once the whole component is read, whether the scene gave the field or not (null: none).
     std::function<void(Component&, FieldContext&)> check{};
+    // Points a copied component's references into its own copy (null: the field holds no reference).
+    std::function<void(Component&, const CopyMap&)> remapCopy{};
 };
 
 struct MethodInfo {

@@ -19,6 +19,13 @@ constexpr float kDegrees = 3.14159265358979f / 180;
 
 Vec2 xy(Vec3 v) { return {v.x, v.y}; }
 
+// A flat picture turned about x or y is seen edge-on at 90 degrees and mirrored past it: its height
+// shrinks by the cosine of the x turn and its width by that of the y turn, as a card flip shows.
+Vec2 drawnScale(const Object& o) {
+    const Vec3 scale = o.lossyScale(), turn = o.eulerAngles();
+    return {scale.x * std::cos(turn.y * kDegrees), scale.y * std::cos(turn.x * kDegrees)};
+}
+
 // A piece of the sprite, in fractions from its top-left corner, in the sprite's own space.
 LocalRect localRectOf(UnitRect place, Vec2 size) {
     return {(place.x0 - 0.5f) * size.x, (0.5f - place.y0) * size.y, (place.x1 - 0.5f) * size.x,
@@ -112,7 +119,7 @@ void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSize
     if (const ImageFill* f = o.getComponent<ImageFill>(); f && f->isActiveAndEnabled()) fill = f->fillAmount;
     const Vec2 offset = r.material.empty() ? Vec2{} : world.materials().offset(r.material);
 
-    const Vec3 scale = o.lossyScale();
+    const Vec2 scale = drawnScale(o);
     command.rasterScale = rasterScaleFor(std::max(std::abs(scale.x), std::abs(scale.y)));
     const LocalToScreen at = LocalToScreen::of(view_, xy(o.position()), o.eulerAngles().z,
                                                {r.flipX ? -scale.x : scale.x, r.flipY ? -scale.y : scale.y});
@@ -124,7 +131,7 @@ void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSize
 void DrawList::addText(const TextLabel& label) {
     if (label.text.empty() || label.size <= 0 || label.color.a <= 0) return;
     const Object& o = label.object();
-    const Vec3 scale = o.lossyScale();
+    const Vec2 scale = drawnScale(o);
     DrawCommand command;
     command.kind = DrawCommand::Kind::text;
     command.color = label.color;

@@ -61,3 +61,29 @@ TEST(Log, LevelsAreNamedInLowerCase) {
     EXPECT_EQ(nk::logLevelNamed("warning"), nk::LogLevel::Warning);
     EXPECT_EQ(nk::logLevelNamed("loud"), std::nullopt);
 }
+
+TEST(Log, OnlyTheLatestVerboseLineIsKeptAndItReachesNeitherTheFileNorStandardErrorNorTheTrace) {
+    testing_support::TempDir dir;
+    const std::string path = dir.path() + "/game.log";
+    int traced = 0;
+    {
+        nk::Log log;
+        log.keepLines(true);
+        log.onLine([&](const std::string&) { ++traced; });
+        ASSERT_TRUE(log.open(path));
+        log.write("X1 :0.5", nk::LogLevel::Verbose);
+        log.write("hit is::milk");
+        log.write("X1 :0.6", nk::LogLevel::Verbose);
+        EXPECT_EQ(log.lines(), (std::vector<std::string>{"hit is::milk"}));
+        EXPECT_EQ(log.lastVerboseLine(), "X1 :0.6");
+    }
+    nk::Log console;
+    console.setConsoleLevel(nk::LogLevel::Verbose);
+    testing::internal::CaptureStderr();
+    console.write("X1 :0.5", nk::LogLevel::Verbose);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    std::stringstream file;
+    file << std::ifstream(path).rdbuf();
+    EXPECT_EQ(file.str(), "hit is::milk\n");
+    EXPECT_EQ(traced, 1);
+}

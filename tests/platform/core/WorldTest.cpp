@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/World.h"
+#include "platform/message/ComponentRegistry.h"
+#include "platform/render/SpriteMask.h"
 #include "support/HeadlessWorld.h"
 
 using testing_support::HeadlessWorld;
@@ -131,6 +133,43 @@ TEST(World, InstantiateCopiesComponentsAndChildren) {
     ASSERT_EQ(copy->children().size(), 1u);
     EXPECT_EQ(copy->child(0)->name(), "shine");
     EXPECT_FLOAT_EQ(copy->child(0)->localPosition().y, 0.2f);
+}
+
+// A balloon template whose fields point at itself, at its own parts and at the scene around it.
+struct Balloonish : nk::Component {
+    nk::Ref<nk::Object> self, spawner;
+    std::vector<nk::Ref<nk::Object>> parts;
+    nk::Ref<nk::SpriteMask> mask;
+    static void describe(nk::Describe<Balloonish>& d) {
+        d.field("self", &Balloonish::self);
+        d.field("spawner", &Balloonish::spawner);
+        d.field("parts", &Balloonish::parts);
+        d.field("mask", &Balloonish::mask);
+    }
+};
+
+TEST(World, ACopysReferencesIntoItsTemplatePointIntoTheCopyAndTheRestStay) {
+    nk::ComponentRegistry::instance().add<Balloonish>("Balloonish");
+    HeadlessWorld w;
+    nk::Object* spawner = w->createObject("spawner");
+    nk::Object* balloon = w->createObject("balloon");
+    nk::Object* string = w->createObject("string", balloon);
+    auto* mask = string->addComponent<nk::SpriteMask>();
+    auto* probe = balloon->addComponent<Balloonish>();
+    probe->self = balloon;
+    probe->spawner = spawner;
+    probe->parts = {balloon, string, spawner, nullptr};
+    probe->mask = mask;
+
+    nk::Object* copy = w->instantiate(*balloon);
+    auto* copied = copy->getComponent<Balloonish>();
+    nk::Object* copiedString = copy->child(0);
+    EXPECT_EQ(copied->self.get(), copy);
+    EXPECT_EQ(copied->spawner.get(), spawner);
+    EXPECT_EQ(copied->parts, (std::vector<nk::Ref<nk::Object>>{copy, copiedString, spawner, nullptr}));
+    EXPECT_EQ(copied->mask.get(), copiedString->getComponent<nk::SpriteMask>());
+    EXPECT_EQ(probe->self.get(), balloon) << "the template keeps its own";
+    EXPECT_EQ(probe->mask.get(), mask);
 }
 
 TEST(World, SceneNamesOutsideTheBuildAreLoggedAndIgnored) {

@@ -139,6 +139,23 @@ TEST_F(RenderDrawList, PlacesTurnsScalesAndMirrorsTheSprite) {
     EXPECT_EQ(only().rasterScale, 4);
 }
 
+TEST_F(RenderDrawList, ATurnAboutXOrYShowsAsACardFlipNarrowingThePicture) {
+    // The 2 x 1 picture at the origin has its top-left corner at (520, 300) unturned.
+    auto* r = sprite();
+    struct Case {
+        Vec3 turn;
+        Vec2 topLeft;
+    };
+    for (Case k : {Case{{60, 0, 0}, {520, 325}},    // half as tall
+                   Case{{0, 60, 0}, {570, 300}},    // half as wide
+                   Case{{0, 90, 0}, {620, 300}},    // edge-on
+                   Case{{0, 180, 0}, {720, 300}},   // its back: mirrored
+                   Case{{180, 0, 0}, {520, 400}}}) {
+        r->object().setEulerAngles(k.turn);
+        expectAt(only().quads[0].corners[0], k.topLeft, {0, 0});
+    }
+}
+
 TEST_F(RenderDrawList, TintAndOpacityTravelWithTheCommand) {
     sprite()->color = {1, 0.5f, 0.25f, 0.5f};
     EXPECT_EQ(only().color, (nk::Color{1, 0.5f, 0.25f, 0.5f}));

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/message/ComponentRegistry.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/scenes/SceneLoader.h"
 #include "support/SceneFolder.h"
 
@@ -55,6 +56,19 @@ TEST(SceneInclude, TheSharedObjectsStandWhereTheIncludeStandsAndReferencesCrossF
         if (o->name() != "Main Camera") order.push_back(o->name());
     EXPECT_EQ(order, (std::vector<std::string>{"GameController", "next", "v1", "pot"}));
     EXPECT_EQ((*w)->find("next")->parent(), (*w)->find("GameController"));
+}
+
+TEST(SceneInclude, TwoIncludesSideBySideBothCountForTheScenesPictures) {
+    SceneFolder folder({{"Kitchen", objects(R"({"objects": [{"include": "shared/step"}, {"include": "shared/shelf"}]})")},
+                        {"shared/step", objects(R"({"objects": [{"name": "coin"}]})")},
+                        {"shared/shelf", objects(R"({"objects": [{"name": "star"}]})")}});
+    HeadlessOptions options;
+    options.assetsDir = folder.path();
+    HeadlessWorld w(options);
+    const std::vector<int> expected{w->sprites().idOf("coin"), w->sprites().idOf("star")};
+    std::vector<int> got = w->scenes().spritesOf("Kitchen");
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected);
 }
 
 TEST(SceneInclude, MistakesAreRefusedWithTheFileTheyAreIn) {

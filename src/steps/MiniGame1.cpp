@@ -1,0 +1,60 @@
+#include "steps/MiniGame1.h"
+
+#include "economy/ScoreHandling.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "shell/splashScene.h"
+
+namespace noodle {
+
+void MiniGame1::describe(nk::Describe<MiniGame1>& d) {
+    d.field("AllFruit", &MiniGame1::AllFruit);
+    d.method("OnClickBaloon", &MiniGame1::OnClickBaloon);
+    d.method("home", &MiniGame1::home);
+    StepComplete::describe(d);
+}
+
+void MiniGame1::Awake() {
+    coll = object().getComponent<nk::BoxCollider>();
+    const float p = object().position().x;
+    if (!coll) {
+        x1 = x2 = p;
+        return;
+    }
+    const nk::Box box = coll->worldBox();
+    const float w = box.max.x - box.min.x;
+    x1 = p - w * 0.5f;
+    x2 = p + w * 0.5f;
+}
+
+nk::Sequence MiniGame1::MiniGame(float tym) {
+    // One balloon after another for as long as the scene lives: each wait is drawn afresh.
+    for (;;) {
+        co_await nk::WaitRealtime(tym);
+        releaseBalloon();
+        tym = world().random().range(1.0f, 2.0f);
+    }
+}
+
+void MiniGame1::releaseBalloon() {
+    std::vector<nk::Object*> templates;
+    for (size_t i = 1; i < AllFruit.size(); ++i)
+        if (nk::Object* t = AllFruit[i].get(); t && !t->destroyed()) templates.push_back(t);
+    if (templates.empty()) return;  // none left this time; the next wait may find some
+    nk::Object* original = templates[size_t(world().random().range(0, int(templates.size())))];
+
+    nk::Object* balloon = world().instantiate(*original);
+    const nk::Vec3 here = object().position();
+    balloon->setPosition({world().random().range(x1, x2), here.y, here.z});
+    balloon->setEulerAngles({});
+    balloon->setActive(true);  // the templates wait hidden, so they do not rise themselves
+}
+
+// The balloon pops by itself (its own press); the number only tells which colour it was.
+void MiniGame1::OnClickBaloon(int /*no*/) {
+    if (ScoreHandling::instance) ScoreHandling::instance->AddScore(1);
+}
+
+void MiniGame1::home() { splashScene::GoTo(world(), "MainMenu"); }
+
+}  // namespace noodle

@@ -1,0 +1,109 @@
+// The balloon game's title screen, played from the menu: the entrance of the sign and the buttons,
+// the music that goes on, play at any moment, the rate button that does nothing, and the display
+// wishes (full screen only where allowed, landscape).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "effects/LeftArrowEffect.h"
+#include "effects/niddle.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/tween/TweenEngine.h"
+#include "shell/ShellFlow.h"
+
+using testing_support::ShellFlow;
+
+namespace {
+
+struct TitleFlow : ShellFlow {
+    TitleFlow() : ShellFlow({.latency = 0, .fill = 0}) {
+        w->prefs().setInt("RateUsPanel", 1);  // no panel over the menu
+        bootToMainMenu();
+        w.step();
+    }
+    nk::Object& object(const char* name) { return *w->find(name); }
+    nk::Vec3 at(const char* name) { return object(name).position(); }
+    int musicStarts() {
+        const auto& played = w->audio().history();
+        return int(std::count_if(played.begin(), played.end(), [](auto& p) { return p.clip == "bgmusic"; }));
+    }
+    void tap(const char* name) {
+        w.pressAt(at(name));
+        w.advanceFrames(6);
+        w.release();
+        w.step();
+    }
+};
+
+void expectAt(nk::Vec3 actual, float x, float y, const std::string& what) {
+    EXPECT_NEAR(actual.x, x, 1e-4) << what;
+    EXPECT_NEAR(actual.y, y, 1e-4) << what;
+}
+
+}  // namespace
+
+TEST(Title, TheSignLandsThenTheButtonsBounceInAndStartSwinging) {
+    TitleFlow f;
+    f.hop("Title");  // the menu's balloon goes through the loading screen
+    ASSERT_EQ(f.scene(), "Title");
+    f.w.advanceFrames(60);
+    expectAt(f.at("name"), 2.039622f, 1.154681f, "the sign lands after 1 s");
+    EXPECT_NE(f.object("name").getComponent<noodle::LeftArrowEffect>(), nullptr) << "and drifts from then on";
+    f.w.advanceFrames(60);
+    expectAt(f.at("play"), 0.9414684f, 0.0425787f, "play lands at 2 s");
+    EXPECT_LT(f.at("rateus").y, -0.9f) << "rateus is 0.1 s behind";
+    f.w.advanceFrames(6);
+    expectAt(f.at("rateus"), 2.335824f, -0.8807113f, "rateus lands at 2.1 s");
+    for (const char* button : {"play", "rateus"}) {
+        EXPECT_NE(f.object(button).getComponent<noodle::niddle>(), nullptr) << button;
+        EXPECT_NEAR(f.object(button).eulerAngles().z, -5, 1e-4) << button << " swings from -5 degrees";
+    }
+}
+
+TEST(Title, MusicThatPlaysAlreadyGoesOnWithoutARestart) {
+    TitleFlow f;
+    ASSERT_EQ(f.musicStarts(), 1);
+    f.hop("Title");
+    f.w.advanceFrames(2);
+    EXPECT_EQ(f.musicStarts(), 1);
+    int holders = 0;
+    for (auto& o : f.w->objects()) holders += o->name() == "bgsound" && !o->destroyed();
+    EXPECT_EQ(holders, 1) << "the title's own holder gave way";
+}
+
+TEST(Title, PlayDuringTheEntranceOpensTheBalloonGameAtOnce) {
+    TitleFlow f;
+    f.hop("Title");
+    f.w.advanceFrames(70);  // "play" is still on its way in
+    ASSERT_GT(nk::Tween::Count(&f.object("play")), 0);
+    const std::string nextBefore = noodle::splashScene::NextSceneName;
+    f.w.pressAt(f.at("play"));
+    f.w.advanceFrames(3);
+    f.w.release();
+    for (int frame = 0; frame < 10 && f.scene() == "Title"; ++frame) f.w.step();
+    EXPECT_EQ(f.scene(), "Scene7") << "straight there, not through the loading screen";
+    EXPECT_EQ(std::string(noodle::splashScene::NextSceneName), nextBefore);
+}
+
+TEST(Title, TheRateButtonChangesNothing) {
+    TitleFlow f;
+    f.hop("Title");
+    f.w.advanceSeconds(3);
+    const size_t lines = f.w.logLines().size();
+    f.tap("rateus");
+    f.w.advanceSeconds(1);
+    EXPECT_EQ(f.scene(), "Title");
+    EXPECT_EQ(f.w.logLines().size(), lines);
+}
+
+TEST(Title, LeavesFullScreenOnlyWhereAGrownUpAllowedItAndAsksForLandscape) {
+    for (const bool allowed : {false, true}) {
+        TitleFlow f;
+        f.w->setFullScreen(true);
+        f.w->allowGameToLeaveFullScreen(allowed);
+        f.hop("Title");
+        f.w.step();
+        EXPECT_EQ(f.w->fullScreen(), !allowed) << (allowed ? "allowed" : "not allowed");
+        EXPECT_EQ(f.w->screenOrientation(), nk::ScreenOrientation::LandscapeLeft);
+    }
+}
