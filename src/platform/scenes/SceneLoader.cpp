@@ -196,12 +196,14 @@ const std::vector<int>& SceneLoader::spritesOf(const std::string& name) {
     if (auto it = spritesOf_.find(name); it != spritesOf_.end()) return it->second;
     std::set<int> ids;
     try {
-        const json scene = readJson(scenePath(name));
+        const std::string path = scenePath(name);
+        const json scene = readJson(path);
         if (scene.is_object() && scene.contains("objects") && scene["objects"].is_array()) {
             std::vector<Entry> entries;
             std::deque<json> included;
-            std::vector<std::string> chain{scenePath(name)};
-            gather(scene["objects"], chain.front(), world_.config().assetsDir + "/scenes", chain, included, entries);
+            // The file's name on its own: an include grows the chain, which may move its strings.
+            std::vector<std::string> chain{path};
+            gather(scene["objects"], path, world_.config().assetsDir + "/scenes", chain, included, entries);
             for (const Entry& entry : entries) collectSprites(*entry.object, world_.sprites(), ids);
         }
     } catch (const SceneError&) {

@@ -2,8 +2,11 @@
 // objects of scenes/shared/step.json, checked like the scene's own, with errors naming their file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/message/ComponentRegistry.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/scenes/SceneLoader.h"
 #include "support/SceneFolder.h"
 
@@ -88,4 +91,17 @@ TEST(SceneInclude, MistakesAreRefusedWithTheFileTheyAreIn) {
         const std::string error = load(c.files, "Step");
         EXPECT_NE(error.find(c.error), std::string::npos) << "wanted: " << c.error << "\ngot: " << error;
     }
+}
+
+// The pictures a renderer makes ahead for a scene: those its included files name count, and so do
+// the scene's own after an include (ASan saw the file name read after the include had moved it).
+TEST(SceneInclude, TheScenesPicturesAreTheIncludedFilesPicturesToo) {
+    SceneFolder folder({{"Menu", objects(R"({"objects": [{"name": "coin"}, {"include": "shared/panel"}, {"name": "egg"}]})")},
+                        {"shared/panel", objects(R"({"objects": [{"name": "milk"}, {"include": "shared/close"}]})")},
+                        {"shared/close", objects(R"({"objects": [{"name": "btn_close"}]})")}});
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .assetsDir = folder.path()}};
+    std::vector<int> expected;
+    for (const char* sprite : {"coin", "egg", "milk", "btn_close"}) expected.push_back(w->sprites().idOf(sprite));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(w->scenes().spritesOf("Menu"), expected);
 }
