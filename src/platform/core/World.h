@@ -168,9 +168,12 @@ public:
     // Quitting: the backend ends the run loop after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // The engine's full-screen mode; the window follows it (F11 toggles it too).
+    // The engine's full-screen mode; the window follows it (F11 toggles it too). A kiosk fixes it
+    // on, and then nothing switches it off.
     bool fullScreen() const { return fullScreen_; }
-    void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+    void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen || fullScreenFixed_; }
+    void fixFullScreen() { fullScreen_ = fullScreenFixed_ = true; }
+    bool fullScreenFixed() const { return fullScreenFixed_; }
     // Background/foreground. A paused game stands still: game time, tweens of both families, timed
     // sequences and sounds hold, and go on where they were; posted work, Start and Update still run.
     // In the background real time stops too and the store is saved on the way out. The World also
@@ -222,6 +225,7 @@ private:
     bool quitRequested_ = false;
     bool outputsOpen_ = true;
     bool fullScreen_ = false;
+    bool fullScreenFixed_ = false;
     mutable Ref<Camera> mainCamera_;
 
     std::unique_ptr<PrefStore> prefs_;
