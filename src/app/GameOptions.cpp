@@ -38,8 +38,11 @@ const char* gameUsage() {
            "  --title-windowed      the balloon game's title screen leaves full screen for a window, as\n"
            "                        it does on a phone (without it the screen stays as it is)\n"
            "  --version             print the version and exit\n"
-           "progress (the coins, the sound setting, full screen) is saved in prefs.json in the\n"
-           "--data-dir folder, by default ~/.local/share/NoodleKitchen/NoodleKitchen/\n"
+           "the menu's gear with a padlock holds these settings too, with the music and a reset of\n"
+           "the progress, behind a question for a grown-up\n"
+           "progress (the coins, the opened plates, the sound, music and full-screen settings) is\n"
+           "saved in prefs.json in the --data-dir folder, by default\n"
+           "~/.local/share/NoodleKitchen/NoodleKitchen/\n"
            "($XDG_DATA_HOME/NoodleKitchen/NoodleKitchen/ when XDG_DATA_HOME is set)\n";
 }
 

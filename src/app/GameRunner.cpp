@@ -8,6 +8,7 @@
 #include "app/PrintPrefs.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
+#include "platform/backend/FullScreenChoice.h"
 #include "platform/backend/Paths.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -31,17 +32,18 @@ std::string assetsDirFor(const GameOptions& o) {
     return "assets";
 }
 
-// Full screen unless asked otherwise or left with F11 last time; a kiosk is always full screen.
-bool startsFullScreen(const GameOptions& o, nk::World& world) {
-    if (o.kiosk) return true;
-    return o.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0);
-}
-
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
 
 }  // namespace
 
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
+
+void setUpScreen(nk::World& world, const GameOptions& options) {
+    if (options.kiosk)
+        world.fixFullScreen();
+    else
+        world.setFullScreen(options.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0));
+}
 
 int runGame(const GameOptions& options) {
     const std::string dataDir = dataDirFor(options);
@@ -78,6 +80,7 @@ int runGame(const GameOptions& options) {
     }
 
     setUpWorld(world);
+    setUpScreen(world, options);
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 
@@ -87,7 +90,6 @@ int runGame(const GameOptions& options) {
         if (!options.screenshots.empty() && !headless->openFrames(world)) return 1;
         backend = std::move(headless);
     } else {
-        world.setFullScreen(startsFullScreen(options, world));
         world.allowGameToLeaveFullScreen(options.titleWindowed);
         backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
     }

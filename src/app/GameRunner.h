@@ -15,6 +15,10 @@ int runGame(const GameOptions& options);
 // time leads back to the main menu.
 void setUpWorld(nk::World& world);
 
+// The screen a run starts with: full screen unless asked otherwise or left in a window last time
+// (F11, the grown-ups' panel); a kiosk is always full screen. Headless too, so the panel shows it.
+void setUpScreen(nk::World& world, const GameOptions& options);
+
 // Resets what the game keeps in statics for a whole run (a new run in the same process: tests).
 void resetRunState();
 

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "shell/SoundSetting.h"
 
 namespace noodle {
 
@@ -20,10 +21,25 @@ void BgSoundController::Awake() {
     }
     instance = this;
     world().dontDestroyOnLoad(&object());
+    if (auto* music = object().getComponent<nk::AudioSource>()) sceneVolume_ = music->volume;
 }
 
-void BgSoundController::Start() {
-    if (auto* music = object().getComponent<nk::AudioSource>(); music && !music->isPlaying()) music->Play();
+void BgSoundController::Start() { followMusicSetting(); }
+
+void BgSoundController::followMusicSetting() {
+    auto* music = object().getComponent<nk::AudioSource>();
+    if (!music) return;
+    if (!musicOn(world())) {
+        // Silent too when something else starts the source while the music is off.
+        music->volume = 0;
+        music->Stop();
+        silenced_ = true;
+        return;
+    }
+    music->volume = sceneVolume_;
+    // A voice started while silenced keeps its silence: start the tune over, heard.
+    if (silenced_ || !music->isPlaying()) music->Play();
+    silenced_ = false;
 }
 
 }  // namespace noodle

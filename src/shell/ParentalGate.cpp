@@ -20,8 +20,22 @@ void ParentalGate::describe(nk::Describe<ParentalGate>& d) {
 }
 
 void ParentalGate::Ask(std::string url, std::function<void()> onOpened) {
-    url_ = std::move(url);
-    onOpened_ = std::move(onOpened);
+    // Only a page that really opened counts (the rate-us offer ends with it).
+    open(
+        [this, url = std::move(url), onOpened = std::move(onOpened)] {
+            if (nk::openUrl(world(), url) && onOpened) onOpened();
+        },
+        "ParentalGate: closed, link not opened");
+}
+
+void ParentalGate::AskBefore(std::function<void()> onPassed) {
+    open(std::move(onPassed), "ParentalGate: closed, nothing done");
+}
+
+void ParentalGate::open(std::function<void()> onPassed, std::string closedLine) {
+    onPassed_ = std::move(onPassed);
+    closedLine_ = std::move(closedLine);
+    asking_ = true;
     drawNumber();
     if (TryAgain) TryAgain->setActive(false);
     object().setActive(true);
@@ -40,7 +54,7 @@ void ParentalGate::drawNumber() {
 
 void ParentalGate::OnClickDigit(int key) {
     // Two fingers on two keys: the first one's last digit already put the gate away.
-    if (url_.empty()) return;
+    if (!asking_) return;
     const int digit = key == kZeroKey ? 0 : key;
     if (digit != digits_[tapped_]) {
         world().log("ParentalGate: wrong digit, new number");
@@ -50,19 +64,18 @@ void ParentalGate::OnClickDigit(int key) {
     }
     if (++tapped_ < int(digits_.size())) return;
 
-    const std::string url = std::exchange(url_, {});
-    const std::function<void()> onOpened = std::exchange(onOpened_, {});
+    const std::function<void()> onPassed = std::exchange(onPassed_, {});
+    asking_ = false;
     object().setActive(false);
     world().log("ParentalGate: passed");
-    // Only a page that really opened counts (the rate-us offer ends with it).
-    if (nk::openUrl(world(), url) && onOpened) onOpened();
+    if (onPassed) onPassed();
 }
 
 void ParentalGate::Close() {
-    url_.clear();
-    onOpened_ = {};
+    onPassed_ = {};
+    asking_ = false;
     object().setActive(false);
-    world().log("ParentalGate: closed, link not opened");
+    world().log(closedLine_);
 }
 
 }  // namespace noodle

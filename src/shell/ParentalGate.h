@@ -1,9 +1,9 @@
-// ParentalGate: the grown-up check in front of every link that leaves the game. It writes a
-// three-digit number in words ("Tap: seven, two, five"), which a child who cannot read yet cannot
-// follow, over a keypad of the ten digits; the link opens only once all three digits are tapped in
-// order. A wrong digit starts over with a new number and says "Try again", so a child tapping at
-// random gets through once in a thousand tries. The close button puts the gate away and nothing else
-// happens. The number is new every time the gate opens.
+// ParentalGate: the grown-up check in front of every link that leaves the game and of the grown-ups'
+// settings. It writes a three-digit number in words ("Tap: seven, two, five"), which a child who
+// cannot read yet cannot follow, over a keypad of the ten digits; what it guards happens only once
+// all three digits are tapped in order. A wrong digit starts over with a new number and says "Try
+// again", so a child tapping at random gets through once in a thousand tries. The close button puts
+// the gate away and nothing else happens. The number is new every time the gate opens.
 //
 // The gate's object is hidden in the scene data; the keys are touch buttons that call `OnClickDigit`
 // with their digit and the close button calls `Close`.
@@ -29,6 +29,8 @@ public:
 
     // Shows the gate for this link. `onOpened` runs only once the link has really been opened.
     void Ask(std::string url, std::function<void()> onOpened = {});
+    // Shows the gate in front of an action, which runs once the digits are right.
+    void AskBefore(std::function<void()> onPassed);
     // The digit of the key pressed: 1..9, and kZeroKey (or 0) for 0.
     void OnClickDigit(int key);
     void Close();
@@ -36,10 +38,12 @@ public:
     static void describe(nk::Describe<ParentalGate>& d);
 
 private:
+    void open(std::function<void()> onPassed, std::string closedLine);
     void drawNumber();
 
-    std::string url_;
-    std::function<void()> onOpened_;
+    std::function<void()> onPassed_;
+    std::string closedLine_ = "ParentalGate: closed, link not opened";  // what closing says was not done
+    bool asking_ = false;
     std::array<int, 3> digits_{};
     int tapped_ = 0;  // how many of the digits are already right
 };

@@ -2,6 +2,7 @@
 #include "platform/message/ComponentRegistry.h"
 #include "shell/AdsController.h"
 #include "shell/BgSoundController.h"
+#include "shell/GrownUpsPanel.h"
 #include "shell/splashScene.h"
 // The menu, the selection screen and its locks' watch control, the parental gate.
 #include "shell/MainMenu.h"
@@ -21,6 +22,7 @@ void registerShellComponents(nk::ComponentRegistry& registry) {
     registry.add<ParentalGate>("ParentalGate");
     registry.add<SelectionScene>("SelectionScene");
     registry.add<WatchVideoForLock>("WatchVideoForLock");
+    registry.add<GrownUpsPanel>("GrownUpsPanel");
 }
 
 }  // namespace noodle

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "shell/BgSoundController.h"
 
 namespace noodle {
 
@@ -14,6 +15,13 @@ void muteSound(nk::World& world) {
 
 void applySoundSetting(nk::World& world) {
     if (world.prefs().getInt(kSoundKey) != 0) world.audio().setListenerVolume(0);
+}
+
+bool musicOn(nk::World& world) { return world.prefs().getInt(kMusicKey, 1) != 0; }
+
+void setMusicOn(nk::World& world, bool on) {
+    world.prefs().setInt(kMusicKey, on ? 1 : 0);
+    if (BgSoundController* holder = BgSoundController::Instance()) holder->followMusicSetting();
 }
 
 }  // namespace noodle

@@ -74,6 +74,15 @@ TEST(MonkeyRules, EachRuleCatchesWhatItIsThereForAndSaysWhatItSaw) {
              f.frame();
          },
          ""},
+        {"coins gone with a grown-up's reset of the progress",
+         [](RulesFixture& f) {
+             f.w->prefs().setInt("TotalScore", 30);
+             f.frame();
+             f.w->log("GrownUps: progress reset");
+             f.w->prefs().deleteAll();
+             f.frame();
+         },
+         ""},
         {"coins that fall without a purchase",
          [](RulesFixture& f) {
              f.w->prefs().setInt("TotalScore", 30);

@@ -23,7 +23,8 @@ void MonkeyRules::check(nk::World& world) {
     bool purchased = false;
     bool gatePassed = false;
     for (const std::string& line : world.log().lines()) {
-        if (startsWith(line, "deduct score::")) purchased = true;
+        // A payment, or a grown-up starting afresh behind the gate.
+        if (startsWith(line, "deduct score::") || line == "GrownUps: progress reset") purchased = true;
         if (line == "ParentalGate: passed") gatePassed = true;
         if (startsWith(line, "Open URL")) {
             ++linksOpened_;

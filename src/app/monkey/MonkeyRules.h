@@ -1,6 +1,7 @@
 // MonkeyRules: what must hold however wildly the game is played, checked after every frame:
 //   - the child never holds two dragged items at once (between a drag handle's down and its up);
-//   - the coin total never falls except through a purchase (the "deduct score::" line of a payment);
+//   - the coin total never falls except through a purchase (the "deduct score::" line of a payment)
+//     or a grown-up's reset of the progress ("GrownUps: progress reset");
 //   - no link leaves the game unless the parental gate was passed just before;
 //   - no scene goes a minute of game time without a way forward (a button, a draggable item, an ad's
 //     close control, or a scene change of its own).

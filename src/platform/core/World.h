@@ -173,14 +173,17 @@ public:
     // Quitting: the backend ends the run loop after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // The engine's full-screen mode; the window follows it (F11 toggles it too).
+    // The engine's full-screen mode; the window follows it (F11 toggles it too). A kiosk fixes it
+    // on, and then nothing switches it off.
     bool fullScreen() const { return fullScreen_; }
-    void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+    void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen || fullScreenFixed_; }
+    void fixFullScreen() { fullScreen_ = fullScreenFixed_ = true; }
+    bool fullScreenFixed() const { return fullScreenFixed_; }
     // The game's own wish to leave full screen (the balloon title asks, as it would on a phone). On a
     // desktop it is a grown-up's choice whether a scene may shrink the window: granted only when
     // allowed, and never in a kiosk, which does not allow it.
     void leaveFullScreen() {
-        if (gameMayLeaveFullScreen_) fullScreen_ = false;
+        if (gameMayLeaveFullScreen_ && !fullScreenFixed_) fullScreen_ = false;
     }
     void allowGameToLeaveFullScreen(bool allowed) { gameMayLeaveFullScreen_ = allowed; }
     // Phones and tablets hold the picture this way up. A desktop window cannot turn, so there the
@@ -240,6 +243,7 @@ private:
     bool fullScreen_ = false;
     bool gameMayLeaveFullScreen_ = false;
     ScreenOrientation orientation_ = ScreenOrientation::Any;
+    bool fullScreenFixed_ = false;
     mutable Ref<Camera> mainCamera_;
 
     std::unique_ptr<PrefStore> prefs_;

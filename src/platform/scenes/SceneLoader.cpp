@@ -201,6 +201,7 @@ const std::vector<int>& SceneLoader::spritesOf(const std::string& name) {
         if (scene.is_object() && scene.contains("objects") && scene["objects"].is_array()) {
             std::vector<Entry> entries;
             std::deque<json> included;
+            // The file's name on its own: an include grows the chain, which may move its strings.
             std::vector<std::string> chain{path};
             gather(scene["objects"], path, world_.config().assetsDir + "/scenes", chain, included, entries);
             for (const Entry& entry : entries) collectSprites(*entry.object, world_.sprites(), ids);

@@ -107,20 +107,15 @@ TEST(SceneInclude, MistakesAreRefusedWithTheFileTheyAreIn) {
     }
 }
 
-// The pictures a scene needs, made ahead of its load, include those of its shared files.
-TEST(SceneInclude, TheSpritesOfASceneFollowItsIncludes) {
-    testing_support::SceneFolder folder{
-        {{"Step", objects(R"({"objects": [{"name": "a", "components": [{"type": "SpriteRenderer", "sprite": "coin"}]},
-                                          {"include": "shared/step"}]})")},
-         {"shared/step", objects(R"({"objects": [{"include": "shared/more"}]})")},
-         {"shared/more", objects(R"({"objects": [{"name": "b", "components": [{"type": "SpriteRenderer", "sprite": "next"}]}]})")}}};
-    HeadlessOptions options;
-    options.assetsDir = folder.path();
-    HeadlessWorld w(options);
-    const std::vector<int>& ids = w->scenes().spritesOf("Step");
-    const auto has = [&](const char* sprite) {
-        return std::find(ids.begin(), ids.end(), w->sprites().idOf(sprite)) != ids.end();
-    };
-    EXPECT_TRUE(has("coin"));
-    EXPECT_TRUE(has("next"));
+// The pictures a renderer makes ahead for a scene: those its included files name count, and so do
+// the scene's own after an include (ASan saw the file name read after the include had moved it).
+TEST(SceneInclude, TheScenesPicturesAreTheIncludedFilesPicturesToo) {
+    SceneFolder folder({{"Menu", objects(R"({"objects": [{"name": "coin"}, {"include": "shared/panel"}, {"name": "egg"}]})")},
+                        {"shared/panel", objects(R"({"objects": [{"name": "milk"}, {"include": "shared/close"}]})")},
+                        {"shared/close", objects(R"({"objects": [{"name": "btn_close"}]})")}});
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .assetsDir = folder.path()}};
+    std::vector<int> expected;
+    for (const char* sprite : {"coin", "egg", "milk", "btn_close"}) expected.push_back(w->sprites().idOf(sprite));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(w->scenes().spritesOf("Menu"), expected);
 }

@@ -104,10 +104,8 @@ public:
                     windowEvent(world, e.window);
                     break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !settings_.kiosk) {
-                        world.setFullScreen(!world.fullScreen());
-                        world.prefs().setInt(kFullScreenKey, world.fullScreen() ? 1 : 0);
-                    }
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !settings_.kiosk)
+                        chooseFullScreen(world, !world.fullScreen());
                     break;
                 default:
                     reader_.handle(e, window);
@@ -254,7 +252,7 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
     if (settings.kiosk) {
-        world.setFullScreen(true);
+        world.fixFullScreen();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         endRequested = 0;
         std::signal(SIGTERM, requestEnd);

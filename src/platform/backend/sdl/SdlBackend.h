@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/FullScreenChoice.h"
 
 namespace nk {
 
@@ -15,9 +16,6 @@ class World;
 
 // The desktop entry's id (data/com.noodlekitchen.NoodleKitchen.desktop).
 inline constexpr const char* kDesktopId = "com.noodlekitchen.NoodleKitchen";
-
-// The store key of the full-screen choice F11 leaves behind (1 full screen, 0 a window).
-inline constexpr const char* kFullScreenKey = "FullScreen";
 
 struct WindowSettings {
     bool kiosk = false;

@@ -1,0 +1,133 @@
+#include "shell/GrownUpsPanel.h"
+
+#include <string>
+
+#include "platform/backend/FullScreenChoice.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shell/MainMenu.h"
+#include "shell/ParentalGate.h"
+#include "shell/ProgressReset.h"
+#include "shell/SoundSetting.h"
+
+namespace noodle {
+
+namespace {
+
+const char* const kResetTells = "Coins and opened plates go; settings stay";
+const char* const kResetAsks = "Sure? Tap the red button to reset";
+const char* const kResetDone = "Done: a fresh start";
+
+// A setting's two looks, on and off: fewer and the button would have nothing to show.
+auto twoLooks(std::vector<nk::Sprite> GrownUpsPanel::*looks) {
+    return [looks](const GrownUpsPanel& panel) {
+        return (panel.*looks).size() == 2 ? std::string() : std::string("needs two looks: on, then off");
+    };
+}
+
+void show(nk::Object& button, const std::vector<nk::Sprite>& looks, bool on) {
+    if (auto* renderer = button.getComponent<nk::SpriteRenderer>()) renderer->sprite = looks.at(on ? 0 : 1);
+}
+
+}  // namespace
+
+void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
+    d.field("Gate", &GrownUpsPanel::Gate);
+    d.field("Menu", &GrownUpsPanel::Menu);
+    d.field("Panel", &GrownUpsPanel::Panel);
+    d.field("SoundBtn", &GrownUpsPanel::SoundBtn);
+    d.field("SoundLooks", &GrownUpsPanel::SoundLooks);
+    d.check(twoLooks(&GrownUpsPanel::SoundLooks));
+    d.field("SoundText", &GrownUpsPanel::SoundText);
+    d.field("MusicBtn", &GrownUpsPanel::MusicBtn);
+    d.field("MusicLooks", &GrownUpsPanel::MusicLooks);
+    d.check(twoLooks(&GrownUpsPanel::MusicLooks));
+    d.field("MusicText", &GrownUpsPanel::MusicText);
+    d.field("ScreenBtn", &GrownUpsPanel::ScreenBtn);
+    d.field("ScreenLooks", &GrownUpsPanel::ScreenLooks);
+    d.check(twoLooks(&GrownUpsPanel::ScreenLooks));
+    d.field("ScreenText", &GrownUpsPanel::ScreenText);
+    d.field("SureBtn", &GrownUpsPanel::SureBtn);
+    d.field("ResetText", &GrownUpsPanel::ResetText);
+    d.method("OnClickGrownUps", &GrownUpsPanel::OnClickGrownUps);
+    d.method("OnClickSound", &GrownUpsPanel::OnClickSound);
+    d.method("OnClickMusic", &GrownUpsPanel::OnClickMusic);
+    d.method("OnClickFullScreen", &GrownUpsPanel::OnClickFullScreen);
+    d.method("OnClickReset", &GrownUpsPanel::OnClickReset);
+    d.method("OnClickSure", &GrownUpsPanel::OnClickSure);
+    d.method("Close", &GrownUpsPanel::Close);
+}
+
+void GrownUpsPanel::OnClickGrownUps() {
+    Gate->AskBefore([panel = nk::Ref<GrownUpsPanel>(this)] {
+        if (panel) panel->open();
+    });
+}
+
+void GrownUpsPanel::open() {
+    world().log("GrownUps: panel opened");
+    askNoMore(kResetTells);
+    showSettings();
+    Panel->setActive(true);
+}
+
+void GrownUpsPanel::showSettings() {
+    const bool sound = world().prefs().getInt(kSoundKey) == 0;
+    show(*SoundBtn, SoundLooks, sound);
+    SoundText->text = sound ? "Sound on" : "Sound off";
+
+    const bool music = musicOn(world());
+    show(*MusicBtn, MusicLooks, music);
+    MusicText->text = music ? "Music on" : "Music off";
+
+    const bool full = world().fullScreen();
+    show(*ScreenBtn, ScreenLooks, full);
+    ScreenText->text = world().fullScreenFixed() ? "Kiosk: full screen" : full ? "Full screen" : "Window";
+    // A kiosk's screen is not the panel's to change: its button is there, faded, and does nothing.
+    if (auto* renderer = ScreenBtn->getComponent<nk::SpriteRenderer>())
+        renderer->color.a = world().fullScreenFixed() ? 0.45f : 1.0f;
+}
+
+void GrownUpsPanel::OnClickSound() {
+    Menu->OnClickSoundBtn();
+    askNoMore(kResetTells);
+    showSettings();
+}
+
+void GrownUpsPanel::OnClickMusic() {
+    setMusicOn(world(), !musicOn(world()));
+    askNoMore(kResetTells);
+    showSettings();
+}
+
+void GrownUpsPanel::OnClickFullScreen() {
+    nk::chooseFullScreen(world(), !world().fullScreen());
+    askNoMore(kResetTells);
+    showSettings();
+}
+
+void GrownUpsPanel::OnClickReset() {
+    ResetText->text = kResetAsks;
+    SureBtn->setActive(true);
+}
+
+void GrownUpsPanel::OnClickSure() {
+    // A tap that reached a control already put away (two fingers at once) does not reset.
+    if (!SureBtn->activeSelf()) return;
+    resetProgress(world());
+    askNoMore(kResetDone);
+}
+
+void GrownUpsPanel::Close() {
+    askNoMore(kResetTells);
+    Panel->setActive(false);
+}
+
+void GrownUpsPanel::askNoMore(const char* resetWords) {
+    SureBtn->setActive(false);
+    ResetText->text = resetWords;
+}
+
+}  // namespace noodle
