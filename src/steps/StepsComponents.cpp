@@ -1,6 +1,8 @@
 #include "steps/StepsComponents.h"
 #include "platform/message/ComponentRegistry.h"
 #include "steps/BowlTrigger.h"
+#include "steps/CookingPanTriger.h"
+#include "steps/CookingScene.h"
 #include "steps/MachineTrigger.h"
 #include "steps/MakingScene.h"
 #include "steps/FryPanTriger.h"
@@ -8,8 +10,10 @@
 #include "steps/MeatCutTriger.h"
 #include "steps/MeatCuttingScene.h"
 #include "steps/MixingScene.h"
+#include "steps/ReadyBowlTriger.h"
 #include "steps/SandboxScene.h"
 #include "steps/SandboxTrigger.h"
+#include "steps/TopingScene.h"
 #include "steps/VegCuttingScene.h"
 #include "steps/VegTriger.h"
 
@@ -26,6 +30,10 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<VegTriger>("VegTriger");
     registry.add<MeatCuttingScene>("MeatCuttingScene");
     registry.add<MeatCutTriger>("MeatCutTriger");
+    registry.add<CookingScene>("CookingScene");
+    registry.add<CookingPanTriger>("CookingPanTriger");
+    registry.add<TopingScene>("TopingScene");
+    registry.add<ReadyBowlTriger>("ReadyBowlTriger");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
 }
