@@ -3,6 +3,7 @@
 #include "steps/BowlTrigger.h"
 #include "steps/CookingPanTriger.h"
 #include "steps/CookingScene.h"
+#include "steps/DishSlices.h"
 #include "steps/MachineTrigger.h"
 #include "steps/MakingScene.h"
 #include "steps/FryPanTriger.h"
@@ -34,6 +35,7 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<CookingPanTriger>("CookingPanTriger");
     registry.add<TopingScene>("TopingScene");
     registry.add<ReadyBowlTriger>("ReadyBowlTriger");
+    registry.add<DishSlices>("DishSlices");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
 }

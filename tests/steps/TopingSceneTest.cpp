@@ -11,6 +11,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
+#include "steps/MeatCuttingScene.h"
+#include "steps/VegCuttingScene.h"
 #include "support/StepDriver.h"
 
 using testing_support::StepDriver;
@@ -63,13 +65,23 @@ TEST(TopingScene, TheGridSlidesInThenTheShakerHopsInAndIsReadyTwoSecondsAfterThe
     EXPECT_EQ(t.find("next")->position().x, 14) << "next waits for the first grid press";
 }
 
-TEST(TopingScene, TheReadyPastaIsTheShapeChosenAtTheSelection) {
-    for (int shape : {0, 5}) {  // 0: no choice made, the first shape
-        SCOPED_TRACE(shape);
+// The dish shows its own pasta, vegetable and meat: the first of each when nothing was chosen.
+TEST(TopingScene, TheDishShowsThePastaVegetableAndMeatChosenForIt) {
+    struct Case {
+        int pasta, vegetable, meat;  // 0: no choice made in this run
+        const char *pastaLook, *vegLook, *meatLook;
+    } cases[] = {{0, 0, 0, "ready_pasta_1", "veg_carrot_slice", "meat_sausage_slice"},
+                 {5, 2, 3, "ready_pasta_5", "veg_cucumber_slice", "meat_salami_slice"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pastaLook);
         TableStep t;
-        if (shape) noodle::SelectionScene::SelectedPastaType = shape;
+        if (c.pasta) noodle::SelectionScene::SelectedPastaType = c.pasta;
+        if (c.vegetable) noodle::VegCuttingScene::SelectedVegitable = c.vegetable;
+        if (c.meat) noodle::MeatCuttingScene::SelectedMeat = c.meat;
         t.open();
-        EXPECT_EQ(t.spriteOf("ready_pasta"), "ready_pasta_" + std::to_string(shape ? shape : 1));
+        EXPECT_EQ(t.spriteOf("ready_pasta"), c.pastaLook);
+        EXPECT_EQ(t.spriteOf("dishveg1"), c.vegLook);
+        EXPECT_EQ(t.spriteOf("dishmeat2"), c.meatLook);
     }
 }
 
