@@ -108,8 +108,9 @@ TEST(CookingScene, EachTurnComesExactlyWhenThePreviousItemIsDoneWithItsCoins) {
             s.tap("stovebtn");
             EXPECT_FALSE(s.animating("fire")) << "the stove waits for the salt";
         }
-        if (turn + 1 < std::size(turns))  // the one after this: still out of turn
+        if (turn + 1 < std::size(turns)) {  // the one after this: still out of turn
             EXPECT_FALSE(s.dropIntoPan(turns[turn + 1].item)) << turns[turn + 1].item << " out of turn";
+        }
         ASSERT_TRUE(s.dropIntoPan(t.item));
         ASSERT_NO_FATAL_FAILURE(idleUntil(s, s.hitFrame + t.frames - 1, coins));
         s.w.step();

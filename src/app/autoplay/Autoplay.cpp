@@ -355,10 +355,10 @@ void Autoplay::dishServed(nk::World& world) {
     ++dishesServed_;
     const int total = ScoreHandling::instance ? ScoreHandling::instance->MainScore : 0;
     char line[200];
-    std::snprintf(line, sizeof line, "dish %d: pasta %d, vegetable %d, meat %d; %d coins (total %d); %.1f s of game time",
-                  dishesServed_, int(SelectionScene::SelectedPastaType), int(VegCuttingScene::SelectedVegitable),
-                  int(MeatCuttingScene::SelectedMeat), total - dishStartCoins_, total,
-                  world.time().time - dishStartTime_);
+    std::snprintf(
+        line, sizeof line, "dish %d: pasta %d, vegetable %d, meat %d; %d coins (total %d); %.1f s of game time",
+        dishesServed_, int(SelectionScene::SelectedPastaType), int(VegCuttingScene::SelectedVegitable),
+        int(MeatCuttingScene::SelectedMeat), total - dishStartCoins_, total, world.time().time - dishStartTime_);
     dishLines_.push_back(line);
     world.log(std::string("Autoplay: ") + line);
 }
@@ -385,7 +385,8 @@ void Autoplay::chooseFromList(nk::World& world) {
         std::vector<int> numbers;
         for (const ListCard* lc : shown) numbers.push_back(lc->ObjectNumber);
         const int number = pickFresh(world, list->object().name(), numbers);
-        ListCard* card = *std::find_if(shown.begin(), shown.end(), [number](ListCard* lc) { return lc->ObjectNumber == number; });
+        ListCard* card =
+            *std::find_if(shown.begin(), shown.end(), [number](ListCard* lc) { return lc->ObjectNumber == number; });
         world.log("Autoplay: taps card " + std::to_string(card->ObjectNumber) + " of " + list->object().name());
         chosenFromList_ = true;
         tap(world, card->object().position());
