@@ -11,7 +11,7 @@ const char* gameUsage() {
            "  --headless            no window or sound, fixed 1/60 s step, as fast as the machine goes\n"
            "  --seconds S           stop after S seconds of the run\n"
            "  --autoplay            play like a child would, finishing each step as it comes\n"
-           "  --dishes N            with --autoplay: stop after N dishes served\n"
+           "  --dishes N            with --autoplay: stop after N dishes served, a line for each\n"
            "  --seed N              random numbers\n"
            "  --data-dir DIR        where the preference store lives\n"
            "  --log FILE            every diagnostic line to FILE (without it: warnings to standard error)\n"

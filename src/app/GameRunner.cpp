@@ -117,6 +117,7 @@ int runGame(const GameOptions& options) {
         const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
         world.loadSceneNow(options.scene ? *options.scene : order.front());
         const int status = nk::runLoop(world, *backend, std::move(run));
+        if (autoplay) std::fputs(autoplay->report().c_str(), stdout);
         if (!monkey) return status;
         std::fputs(monkey->report(world).c_str(), stdout);
         return monkey->brokeARule() ? 1 : status;

@@ -31,6 +31,8 @@ class DropTarget : public nk::Component {
 public:
     // Whether an item of this tag has work here (autoplay and tests ask where an item goes).
     virtual bool accepts(const std::string& tag) const = 0;
+    // Whether the sequence the last item taken here started is still at work (autoplay waits for it).
+    bool working() const { return !work_.finished(); }
 
     // Every drop target carries the basic form of the step-complete presentation (the steps run
     // their controller's); a target's describe() registers them with StepComplete::describe(d).
@@ -45,6 +47,8 @@ protected:
     virtual bool keepsUnrouted(const std::string& /*tag*/) const { return true; }
     // A target's own touch on every held item it takes, routed or not (the meat board's "cut").
     virtual void OnTaken(nk::Object& /*item*/) {}
+
+    nk::SequenceHandle work_;
 };
 
 template <class Controller>
@@ -72,7 +76,7 @@ public:
         if (!take(*other, keeps)) return;
         OnTaken(other->object());
         if (!route) return;
-        if (Controller* controller = Controller::instance.get()) StartSequence((controller->*route->work)());
+        if (Controller* controller = Controller::instance.get()) work_ = StartSequence((controller->*route->work)());
     }
 
 protected:

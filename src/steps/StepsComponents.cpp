@@ -2,6 +2,9 @@
 #include "platform/message/ComponentRegistry.h"
 #include "steps/Balloon.h"
 #include "steps/BowlTrigger.h"
+#include "steps/CookingPanTriger.h"
+#include "steps/CookingScene.h"
+#include "steps/DishSlices.h"
 #include "steps/MachineTrigger.h"
 #include "steps/MakingScene.h"
 #include "steps/FryPanTriger.h"
@@ -11,8 +14,10 @@
 #include "steps/MiniGame1.h"
 #include "steps/MixingScene.h"
 #include "steps/OnTrigger1.h"
+#include "steps/ReadyBowlTriger.h"
 #include "steps/SandboxScene.h"
 #include "steps/SandboxTrigger.h"
+#include "steps/TopingScene.h"
 #include "steps/VegCuttingScene.h"
 #include "steps/VegTriger.h"
 
@@ -29,6 +34,11 @@ void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<VegTriger>("VegTriger");
     registry.add<MeatCuttingScene>("MeatCuttingScene");
     registry.add<MeatCutTriger>("MeatCutTriger");
+    registry.add<CookingScene>("CookingScene");
+    registry.add<CookingPanTriger>("CookingPanTriger");
+    registry.add<TopingScene>("TopingScene");
+    registry.add<ReadyBowlTriger>("ReadyBowlTriger");
+    registry.add<DishSlices>("DishSlices");
     registry.add<SandboxScene>("SandboxScene");
     registry.add<SandboxTrigger>("SandboxTrigger");
     registry.add<MiniGame1>("MiniGame1");

@@ -48,11 +48,11 @@ TEST(AutoplayInProcess, CutsAVegetableAndAPieceOfMeatEightSlicesEachAndTheChoice
         noodle::Autoplay player(std::nullopt);
         w->loadSceneNow("VegetableCutScene");
         ASSERT_TRUE(autoplay(w, player, 180));
-        EXPECT_EQ(w.logLines().back(), "Autoplay: scene 'CookingScene' is not built yet; stopping");
+        EXPECT_EQ(w.logLines().back(), "Autoplay: 1 dish(es) served; stopping");
         EXPECT_EQ(w.countLogged("hit is::veg"), 9);
         EXPECT_EQ(w.countLogged("hit is::meat"), 9);
         EXPECT_EQ(w.countLogged("KnifeHitCountr Else9"), 2);
-        EXPECT_EQ(w->prefs().getInt("TotalScore"), 15 + 10);
+        EXPECT_EQ(w->prefs().getInt("TotalScore"), 15 + 10 + 18 + 2 + 2);  // the sauce and the table follow
 
         const int veg = tappedCard(w, "vegview"), meat = tappedCard(w, "meatview");
         EXPECT_GE(veg, 1);

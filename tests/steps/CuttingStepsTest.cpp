@@ -339,6 +339,5 @@ TEST_P(CuttingStep, ALockedCardOpensItsPopUpAndIsNotChosen) {
     s.choose(3);
     s.advanceSeconds(0.5);  // the lock is a button: its press look ends before its call
     EXPECT_EQ(step.selected(), 1) << "the choice stays what it was";
-    const bool videoLock = std::string(step.scene) == "VegetableCutScene";
-    EXPECT_TRUE(s.find(videoLock ? "WatchAdsPop" : "ScorePopUp")->activeSelf());
+    EXPECT_TRUE(s.find("WatchAdsPop")->activeSelf()) << "a video opens it";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,11 +25,14 @@
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/UiCanvas.h"
 #include "platform/scenes/SceneLoader.h"
 #include "shell/AdsController.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
+#include "steps/MeatCuttingScene.h"
+#include "steps/VegCuttingScene.h"
 
 namespace noodle {
 
@@ -88,10 +92,23 @@ TouchButton* buttonUnderShownHand(nk::World& world) {
     return nearest;
 }
 
-dg* draggableItem(nk::World& world) {
+bool among(const std::vector<nk::Ref<nk::Object>>& objects, const nk::Object* o) {
+    return std::any_of(objects.begin(), objects.end(), [o](const nk::Ref<nk::Object>& r) { return r.get() == o; });
+}
+
+// The item to drag next: one with a drag handle that no target has taken yet in this visit.
+dg* draggableItem(nk::World& world, const std::vector<nk::Ref<nk::Object>>& delivered) {
     for (nk::Component* c : world.components())
-        if (auto* handle = dynamic_cast<dg*>(c); handle && handle->isActiveAndEnabled()) return handle;
+        if (auto* handle = dynamic_cast<dg*>(c);
+            handle && handle->isActiveAndEnabled() && !among(delivered, &handle->object()))
+            return handle;
     return nullptr;
+}
+
+bool onInterfaceCanvas(const nk::Object& object) {
+    for (const nk::Object* o = object.parent(); o; o = o->parent())
+        if (o->getComponent<nk::UiCanvas>()) return true;
+    return false;
 }
 
 // Where the item goes: the trigger volume of a drop target that has work for its tag. A step may have
@@ -104,6 +121,14 @@ nk::BoxCollider* dropTargetFor(nk::World& world, const nk::Object& item) {
         if (box && box->isTrigger && box->isActiveAndEnabled()) return box;
     }
     return nullptr;
+}
+
+// An item a target took is still at work there (a salting): the child watches it to the end.
+bool aTargetIsWorking(nk::World& world) {
+    for (nk::Component* c : world.components())
+        if (auto* target = dynamic_cast<DropTarget*>(c); target && target->isActiveAndEnabled() && target->working())
+            return true;
+    return false;
 }
 
 bool canAfford(const ScoreLocking& coinUnlock) {
@@ -150,6 +175,8 @@ void Autoplay::sceneChanged(nk::World& world) {
     scene_ = world.sceneName();
     gesture_ = Gesture::None;
     chosenFromList_ = false;
+    pressedGrids_.clear();
+    delivered_.clear();
     if (pointer_.held()) pointer_.release();
     pause(world, kLookAtNewScene);
     lastActionAt_ = world.time().realtimeSinceStartup;
@@ -255,7 +282,10 @@ void Autoplay::playSelection(nk::World& world) {
     if (playLocks(world)) return;
     if (TouchButton* pasta = buttonCalling(world, "LoadLevel", nextPasta_)) {
         nextPasta_ = nextPasta_ % SelectionScene::PastaShapes + 1;
-        if (!locked(*pasta)) tapButton(world, *pasta);
+        if (locked(*pasta)) return;
+        tapButton(world, *pasta);
+        dishStartCoins_ = ScoreHandling::instance ? ScoreHandling::instance->MainScore : 0;
+        dishStartTime_ = world.time().time;
     }
 }
 
@@ -288,8 +318,26 @@ bool Autoplay::playLocks(nk::World& world) {
 }
 
 void Autoplay::playStep(nk::World& world) {
+    if (pressGridChoice(world)) return;
+
+    if (dg* handle = draggableItem(world, delivered_)) {
+        if (seenHandle_.get() != handle) {
+            seenHandle_ = handle;
+            pause(world, kNoticeNewItem);
+            return;
+        }
+        nk::Object& item = handle->object();
+        auto* grip = item.getComponent<nk::BoxCollider>();
+        nk::BoxCollider* target = dropTargetFor(world, item);
+        if (grip && target) {
+            if (nk::Motion::Count(&item) == 0) startDrag(world, item, centreOf(*grip), centreOf(*target));
+            return;  // else wait until it stands still
+        }
+    }
+
     nk::Object* next = world.find("next");
     if (next && next->getComponent<rightarrow>()) {
+        if (aTargetIsWorking(world)) return;
         if (seenNext_.get() != next) {  // a moment to enjoy the banner first
             seenNext_ = next;
             pause(world, kLookAtNewScene);
@@ -297,35 +345,82 @@ void Autoplay::playStep(nk::World& world) {
         }
         if (TouchButton* button = next->getComponent<TouchButton>(); button && button->isActiveAndEnabled()) {
             tapButton(world, *button);
-            if (scene_ == "TopingScene") ++dishesServed_;
+            if (scene_ == "TopingScene") dishServed(world);
             return;
         }
     }
 
-    dg* handle = draggableItem(world);
-    if (!handle) {
-        if (TouchButton* pointedAt = buttonUnderShownHand(world)) {
-            if (seenHandle_.get() != pointedAt) {  // the hand shows it first
-                seenHandle_ = pointedAt;
-                pause(world, kNoticeNewItem);
-                return;
-            }
-            tapButton(world, *pointedAt);
+    if (TouchButton* pointedAt = buttonUnderShownHand(world)) {
+        if (seenHandle_.get() != pointedAt) {  // the hand shows it first
+            seenHandle_ = pointedAt;
+            pause(world, kNoticeNewItem);
             return;
         }
-        chooseFromList(world);
+        tapButton(world, *pointedAt);
         return;
     }
-    if (seenHandle_.get() != handle) {
-        seenHandle_ = handle;
-        pause(world, kNoticeNewItem);
-        return;
+    if (playLocks(world)) return;  // a locked card on the list: buy it or watch for it first
+    chooseFromList(world);
+}
+
+// A grid of choices is the buttons on the interface canvas that pass a number and share a parent:
+// one press on each per visit, once it stands still where it slid in.
+bool Autoplay::pressGridChoice(nk::World& world) {
+    std::vector<TouchButton*> grid;
+    for (nk::Component* c : world.components()) {
+        auto* button = dynamic_cast<TouchButton*>(c);
+        if (!button || !button->isActiveAndEnabled() || button->ObjectNumber == 0 || !button->object().parent() ||
+            !onInterfaceCanvas(button->object()) || among(pressedGrids_, button->object().parent()) ||
+            !standsStill(button->object()))
+            continue;
+        if (!grid.empty() && grid.front()->object().parent() != button->object().parent()) continue;
+        grid.push_back(button);
     }
-    nk::Object& item = handle->object();
-    auto* grip = item.getComponent<nk::BoxCollider>();
-    nk::BoxCollider* target = dropTargetFor(world, item);
-    if (!grip || !target || nk::Motion::Count(&item) > 0) return;  // wait until it stands still
-    startDrag(world, item, centreOf(*grip), centreOf(*target));
+    if (grid.empty()) return false;
+    std::vector<int> numbers;
+    for (const TouchButton* b : grid) numbers.push_back(b->ObjectNumber);
+    const std::string method = grid.front()->TouchUp;
+    const int number = pickFresh(world, method, numbers);
+    for (TouchButton* b : grid) {
+        if (b->ObjectNumber != number) continue;
+        world.log("Autoplay: presses " + method + " " + std::to_string(number));
+        pressedGrids_.push_back(b->object().parent());
+        tapButton(world, *b);
+        return true;
+    }
+    return false;
+}
+
+int Autoplay::pickFresh(nk::World& world, const std::string& key, const std::vector<int>& numbers) {
+    std::set<int>& chosen = chosen_[key];
+    std::vector<int> fresh;
+    for (int n : numbers)
+        if (!chosen.contains(n)) fresh.push_back(n);
+    if (fresh.empty()) {  // all of them had their turn: start again
+        for (int n : numbers) chosen.erase(n);
+        fresh = numbers;
+    }
+    const int picked = fresh[size_t(world.random().range(0, int(fresh.size())))];
+    chosen.insert(picked);
+    return picked;
+}
+
+void Autoplay::dishServed(nk::World& world) {
+    ++dishesServed_;
+    const int total = ScoreHandling::instance ? ScoreHandling::instance->MainScore : 0;
+    char line[200];
+    std::snprintf(
+        line, sizeof line, "dish %d: pasta %d, vegetable %d, meat %d; %d coins (total %d); %.1f s of game time",
+        dishesServed_, int(SelectionScene::SelectedPastaType), int(VegCuttingScene::SelectedVegitable),
+        int(MeatCuttingScene::SelectedMeat), total - dishStartCoins_, total, world.time().time - dishStartTime_);
+    dishLines_.push_back(line);
+    world.log(std::string("Autoplay: ") + line);
+}
+
+std::string Autoplay::report() const {
+    std::string out;
+    for (const std::string& line : dishLines_) out += line + "\n";
+    return out;
 }
 
 // One choice per visit of a scene, once the list stands still where it slid in.
@@ -342,7 +437,11 @@ void Autoplay::chooseFromList(nk::World& world) {
                 lc && list->shownCard(lc->ObjectNumber) == lc && !lockedCard(*card))
                 shown.push_back(lc);
         if (shown.empty()) continue;
-        ListCard* card = shown[size_t(world.random().range(0, int(shown.size())))];
+        std::vector<int> numbers;
+        for (const ListCard* lc : shown) numbers.push_back(lc->ObjectNumber);
+        const int number = pickFresh(world, list->object().name(), numbers);
+        ListCard* card =
+            *std::find_if(shown.begin(), shown.end(), [number](ListCard* lc) { return lc->ObjectNumber == number; });
         world.log("Autoplay: taps card " + std::to_string(card->ObjectNumber) + " of " + list->object().name());
         chosenFromList_ = true;
         tap(world, card->object().position());
@@ -367,6 +466,7 @@ void Autoplay::startDrag(nk::World& world, nk::Object& item, nk::Vec3 from, nk::
     dragTo_ = to;
     dragBack_ = from;
     dragHandle_ = item.getComponent<dg>();
+    dragItem_ = &item;
     pointer_.press(toScreen(world, from));
     gesture_ = Gesture::Drag;
     gestureFrames_ = 0;
@@ -390,6 +490,7 @@ void Autoplay::continueGesture(nk::World& world) {
             return;
         }
         // The child lets go once the target has taken the item, or at the end of the way.
+        if (!dragHandle_ && dragItem_) delivered_.push_back(dragItem_);
         done = !dragHandle_ || arrived || gestureFrames_ >= kLongestDragFrames;
     }
     if (!done) return;

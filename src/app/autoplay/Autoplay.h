@@ -5,8 +5,15 @@
 // that waits for a choice (one the list shows, picked at random), presses on the item that has the
 // drag handle and drags it in small steps into the drop target that takes its tag (an item the target
 // leaves in the finger, like the knife, is drawn back out before it is let go: one stroke at a time),
-// taps the control a hand hint points at when nothing is draggable (the stove button), and taps "next"
-// once it has arrived. It pauses a little between actions, like a child looking at what happened.
+// taps the control a hand hint points at when nothing is draggable (the stove button), presses one
+// button of each grid of choices on the interface canvas (the serving step's kinds and toppings), and
+// taps "next" once it has arrived. An item a target has taken once is not brought to it again in the
+// same visit (the serving step's salt shaker could salt for ever). Each list and grid choice prefers
+// what it has not chosen yet in the run, so the dishes differ. It pauses a little between actions,
+// like a child looking at what happened.
+//
+// Every dish served adds a line to `report()`: its pasta, vegetable and meat, its coins and its game
+// time, from the pasta's tap to the last "next".
 //
 // It stops, with one log line that says why, when the next scene is not built yet (no scene file, or
 // not in the build order), when the dishes asked for are served, or when nothing has been left to do
@@ -14,8 +21,11 @@
 // goes back there, once, for the balloon game: play on its title screen once the buttons have
 // landed, three balloons popped, home, and the stop line in the menu.
 #pragma once
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
@@ -38,6 +48,8 @@ public:
     // Replaces the frame's pointer input with the autoplayer's.
     void drive(nk::World& world, nk::Input& input);
     bool finished() const { return finished_; }
+    // One line per dish served.
+    std::string report() const;
 
 private:
     enum class Gesture { None, Tap, Drag };
@@ -57,6 +69,11 @@ private:
     bool playLocks(nk::World& world);
     void playStep(nk::World& world);
     void chooseFromList(nk::World& world);
+    // Presses a button of a grid of choices that has had no press in this visit; true when it did.
+    bool pressGridChoice(nk::World& world);
+    // A random one of `numbers`, preferring one not chosen before under `key` in this run.
+    int pickFresh(nk::World& world, const std::string& key, const std::vector<int>& numbers);
+    void dishServed(nk::World& world);
 
     void tap(nk::World& world, nk::Vec3 at);
     void tapButton(nk::World& world, const TouchButton& button);
@@ -75,6 +92,10 @@ private:
     int balloonsPopped_ = 0;
     nk::Ref<nk::Object> tappedBalloon_;  // the balloon the last tap was meant for
     bool aimedAtBalloon_ = false;
+    std::vector<std::string> dishLines_;
+    int dishStartCoins_ = 0;
+    double dishStartTime_ = 0;
+    std::map<std::string, std::set<int>> chosen_;  // per list or grid, what it has chosen in this run
 
     nk::PointerScript pointer_;
     std::string scene_;
@@ -84,6 +105,9 @@ private:
     nk::Vec3 dragTo_{};
     std::optional<nk::Vec3> dragBack_;   // where the finger returns when the target leaves the item in it
     bool chosenFromList_ = false;        // in this scene
+    std::vector<nk::Ref<nk::Object>> pressedGrids_;  // the grids of choices pressed in this scene
+    std::vector<nk::Ref<nk::Object>> delivered_;     // the items a target has taken in this scene
+    nk::Ref<nk::Object> dragItem_;                   // the item being dragged
     nk::Ref<nk::Component> dragHandle_;  // the drag handle of the item being dragged
     nk::Ref<nk::Component> seenHandle_;  // the last drag handle or pointed-at button the child noticed
     nk::Ref<nk::Object> seenNext_;       // the "next" control the child noticed

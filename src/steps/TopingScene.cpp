@@ -1,0 +1,141 @@
+#include "steps/TopingScene.h"
+
+#include <string>
+
+#include "economy/ScoreHandling.h"
+#include "interaction/SceneObjects.h"
+#include "interaction/StepObjects.h"
+#include "interaction/dg.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/motion/MotionEngine.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenEngine.h"
+#include "shell/SelectionScene.h"
+#include "shell/splashScene.h"
+
+namespace noodle {
+
+nk::RunStatic<nk::Ref<TopingScene>> TopingScene::instance;
+
+namespace {
+
+constexpr nk::Vec3 kSaltHome{-3.23f, -1.223f, 0};  // beside the dish, local to the shaker's parent
+constexpr int kSaltingOrder = 7;                   // over the whole dish
+constexpr int kCoins = 2;                          // a salting, and every topping choice
+constexpr float kSubGridX = -630;                  // interface units: the left of the frame
+
+nk::SpriteRenderer* rendererOf(nk::Object* o) { return o->getComponent<nk::SpriteRenderer>(); }
+
+void hopHome(nk::Object* shaker) {
+    nk::Motion::LocalJump(shaker, kSaltHome, {.jumpPower = 2, .numJumps = 1, .duration = 1});
+}
+
+void rotateTo(nk::Object* o, float z) {
+    nk::Tween::RotateTo(o, {.z = z, .time = 1, .ease = nk::Ease::linear, .local = true});
+}
+
+void addScore(int coins) { ScoreHandling::instance->AddScore(coins); }
+
+}  // namespace
+
+void TopingScene::describe(nk::Describe<TopingScene>& d) {
+    d.choiceField("AllReadyPasta", &TopingScene::AllReadyPasta, SelectionScene::PastaShapes);
+    d.field("SticksObj", &TopingScene::SticksObj);
+    d.field("ReadyPastaObj", &TopingScene::ReadyPastaObj);
+    d.field("BowlTypeObj", &TopingScene::BowlTypeObj);
+    d.field("MintLeafObj", &TopingScene::MintLeafObj);
+    d.field("SaltObj", &TopingScene::SaltObj);
+    d.field("MainGrid", &TopingScene::MainGrid);
+    d.field("SubItemGrid", &TopingScene::SubItemGrid);
+    d.choiceField("TopingType", &TopingScene::TopingType, Choices);
+    d.choiceField("LeafSprt", &TopingScene::LeafSprt, Choices);
+    d.choiceField("SticksSprt", &TopingScene::SticksSprt, Choices);
+    d.choiceField("BowlSprt", &TopingScene::BowlSprt, Choices);
+    d.method("MainGridBtnClicked", &TopingScene::MainGridBtnClicked);
+    d.method("SelectedLeaf", &TopingScene::SelectedLeaf);
+    d.method("SelectedStick", &TopingScene::SelectedStick);
+    d.method("SelectedBowl", &TopingScene::SelectedBowl);
+    d.method("SaltComes", &TopingScene::SaltComes);
+    d.method("SaltWorking", &TopingScene::SaltWorking);
+    d.method("next", &TopingScene::next);
+    d.method("home", &TopingScene::home);
+    StepComplete::describe(d);
+    d.needs(stepObjects());
+    d.needs({"btn2"});
+}
+
+void TopingScene::Awake() {
+    instance = this;
+    AssignSelectedSprites();
+}
+
+void TopingScene::AssignSelectedSprites() {
+    rendererOf(ReadyPastaObj.get())->sprite = AllReadyPasta.at(SelectionScene::SelectedPastaType);
+    nk::Tween::MoveTo(MainGrid.get(), {.x = 0,
+                                       .y = 0,
+                                       .time = 1,
+                                       .ease = nk::Ease::easeOutBounce,
+                                       .local = true,
+                                       .onComplete = "SaltComes",
+                                       .onCompleteTarget = &object()});
+}
+
+nk::Sequence TopingScene::SaltComes() {
+    hopHome(SaltObj.get());
+    co_await nk::Wait(1);
+    AddDgSalt();
+}
+
+// No hand hint: the shaker is one thing among the grid's many to try.
+void TopingScene::AddDgSalt() { SaltObj->addComponent<dg>(); }
+
+nk::Sequence TopingScene::SaltWorking() {
+    nk::Object* shaker = SaltObj.get();
+    shaker->setLocalPosition({-1.72f, 0.81f, 0});
+    rendererOf(shaker)->sortingOrder = kSaltingOrder;
+    rotateTo(shaker, -120);
+    co_await nk::Wait(1);
+
+    auto* sprinkle = shaker->child(0)->getComponent<nk::ParticleSystem>();
+    sprinkle->Play();
+    co_await nk::Wait(2);
+
+    sprinkle->Stop();
+    rotateTo(shaker, 0);
+    co_await nk::Wait(1);
+
+    hopHome(shaker);
+    co_await nk::Wait(1);
+
+    addScore(kCoins);
+    AddDgSalt();
+}
+
+void TopingScene::MainGridBtnClicked(int ClickedBtnNo) {
+    nk::Tween::MoveTo(SubItemGrid.get(), {.x = kSubGridX, .time = 1, .ease = nk::Ease::easeOutBounce, .local = true});
+    if (ClickedBtnNo >= 1 && ClickedBtnNo <= Choices)
+        for (int kind = 1; kind <= Choices; ++kind) TopingType.at(size_t(kind))->setActive(kind == ClickedBtnNo);
+    endscene();
+}
+
+void TopingScene::dress(nk::Object* part, const std::vector<nk::Sprite>& pictures, int number, const char* kind) {
+    if (number < 1 || number > Choices) {
+        world().log(std::string("no ") + kind + " " + std::to_string(number));
+        return;
+    }
+    playSound(world(), "btn2");
+    addScore(kCoins);
+    rendererOf(part)->sprite = pictures[size_t(number)];
+}
+
+void TopingScene::SelectedLeaf(int LeafNo) { dress(MintLeafObj.get(), LeafSprt, LeafNo, "leaf"); }
+void TopingScene::SelectedStick(int StickNo) { dress(SticksObj.get(), SticksSprt, StickNo, "sticks"); }
+void TopingScene::SelectedBowl(int BowlNo) { dress(BowlTypeObj.get(), BowlSprt, BowlNo, "bowl"); }
+
+void TopingScene::home() { splashScene::GoTo(world(), "Selection"); }
+
+void TopingScene::next() { splashScene::GoTo(world(), "Selection"); }
+
+}  // namespace noodle
