@@ -16,10 +16,13 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/splashScene.h"
+#include "steps/StepMoves.h"
 #include "steps/MeatCuttingScene.h"
 #include "steps/VegCuttingScene.h"
 
 namespace noodle {
+
+using namespace step;
 
 nk::RunStatic<nk::Ref<CookingScene>> CookingScene::instance;
 
@@ -44,28 +47,11 @@ constexpr float kStirRight = 1.09f;
 constexpr float kStirLeft = -0.37f;
 constexpr float kStirY = 0.33f;
 
-nk::SpriteRenderer* rendererOf(nk::Object* o) { return o->getComponent<nk::SpriteRenderer>(); }
-
-// The pour or sprinkle of the bottle and the shaker is the particle effect of their first child.
-nk::ParticleSystem* pourOf(nk::Object* item) { return item->child(0)->getComponent<nk::ParticleSystem>(); }
-
-void animate(nk::Object* o, bool on) { o->getComponent<nk::SpriteAnimation>()->setEnabled(on); }
-
-void rotateTo(nk::Object* o, float z) {
-    nk::Tween::RotateTo(o, {.z = z, .time = 1, .ease = nk::Ease::linear, .local = true});
-}
-
 void stirTo(nk::Object* spoon, float x) {
     nk::Tween::MoveTo(spoon, {.x = x, .y = kStirY, .time = 2, .ease = nk::Ease::linear, .local = true});
 }
 
-void hopTo(nk::Object* o, nk::Vec3 place) {
-    nk::Motion::LocalJump(o, place, {.jumpPower = 2, .numJumps = 1, .duration = 1});
-}
-
 void fadeTo(nk::Object* o, float alpha) { nk::Motion::Fade(rendererOf(o), alpha, {.duration = 1}); }
-
-void addScore(int coins) { ScoreHandling::instance->AddScore(coins); }
 
 std::string entriesProblem(size_t have, const char* what, size_t need) {
     return "has " + std::to_string(have) + " entries; it needs " + what + " the " + std::to_string(need) +

@@ -17,8 +17,11 @@
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
+#include "steps/StepMoves.h"
 
 namespace noodle {
+
+using namespace step;
 
 nk::RunStatic<nk::Ref<FryScene>> FryScene::instance;
 
@@ -44,29 +47,11 @@ constexpr float kStirLeft = 1.27f;
 constexpr float kStirRight = 2.78f;
 constexpr float kStirY = 0.21f;
 
-nk::SpriteRenderer* rendererOf(nk::Object* o) { return o->getComponent<nk::SpriteRenderer>(); }
-
-// The pour or sprinkle of the jug and the shaker is the particle effect of their first child.
-nk::ParticleSystem* pourOf(nk::Object* item) { return item->child(0)->getComponent<nk::ParticleSystem>(); }
-
-void animate(nk::Object* o, bool on) { o->getComponent<nk::SpriteAnimation>()->setEnabled(on); }
-
-void rotateTo(nk::Object* o, float z) {
-    nk::Tween::RotateTo(o, {.z = z, .time = 1, .ease = nk::Ease::linear, .local = true});
-}
-
 void stirTo(nk::Object* spoon, float x) {
     nk::Tween::MoveTo(spoon, {.x = x, .y = kStirY, .time = 3, .ease = nk::Ease::linear, .local = true});
 }
 
 void slideTo(nk::Object* o, nk::Vec3 place) { nk::Motion::LocalMove(o, place, {.duration = 1}); }
-
-void hopTo(nk::Object* o, nk::Vec3 place) {
-    nk::Motion::LocalJump(o, place, {.jumpPower = 2, .numJumps = 1, .duration = 1});
-}
-
-void addScore(int coins) { ScoreHandling::instance->AddScore(coins); }
-
 }  // namespace
 
 void FryScene::describe(nk::Describe<FryScene>& d) {

@@ -13,8 +13,11 @@
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
+#include "steps/StepMoves.h"
 
 namespace noodle {
+
+using namespace step;
 
 nk::RunStatic<nk::Ref<MakingScene>> MakingScene::instance;
 
@@ -22,9 +25,6 @@ namespace {
 
 constexpr int kInMachineSortingOrder = 13;
 constexpr int kPiecesPerDough = 4;
-
-void addScore(int coins) { ScoreHandling::instance->AddScore(coins); }
-
 }  // namespace
 
 void MakingScene::describe(nk::Describe<MakingScene>& d) {

@@ -14,8 +14,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/splashScene.h"
+#include "steps/StepMoves.h"
 
 namespace noodle {
+
+using namespace step;
 
 nk::RunStatic<nk::Ref<MixingScene>> MixingScene::instance;
 
@@ -33,16 +36,6 @@ constexpr int kPourCoins = 2;
 constexpr int kMixerCoins = 15;
 
 nk::Vec3 at(nk::Vec2 p) { return {p.x, p.y, 0}; }
-
-nk::SpriteRenderer* rendererOf(nk::Object* o) { return o ? o->getComponent<nk::SpriteRenderer>() : nullptr; }
-
-// The pour or sprinkle of an ingredient is the particle effect of its first child.
-nk::ParticleSystem* pourOf(nk::Object* item) { return item->child(0)->getComponent<nk::ParticleSystem>(); }
-
-void animate(nk::Object* o, bool on) { o->getComponent<nk::SpriteAnimation>()->setEnabled(on); }
-
-void addScore(int coins) { ScoreHandling::instance->AddScore(coins); }
-
 }  // namespace
 
 void MixingScene::describe(nk::Describe<MixingScene>& d) {
@@ -200,7 +193,6 @@ void MixingScene::SceneComplete() {
     playVoiceCheer(world());
     playVoiceCheer(world());
 }
-
 
 void MixingScene::next() {
     splashScene::GoTo(world(), "MakingScene");

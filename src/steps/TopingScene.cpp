@@ -14,8 +14,11 @@
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
+#include "steps/StepMoves.h"
 
 namespace noodle {
+
+using namespace step;
 
 nk::RunStatic<nk::Ref<TopingScene>> TopingScene::instance;
 
@@ -26,18 +29,9 @@ constexpr int kSaltingOrder = 7;                   // over the whole dish
 constexpr int kCoins = 2;                          // a salting, and every topping choice
 constexpr float kSubGridX = -630;                  // interface units: the left of the frame
 
-nk::SpriteRenderer* rendererOf(nk::Object* o) { return o->getComponent<nk::SpriteRenderer>(); }
-
 void hopHome(nk::Object* shaker) {
     nk::Motion::LocalJump(shaker, kSaltHome, {.jumpPower = 2, .numJumps = 1, .duration = 1});
 }
-
-void rotateTo(nk::Object* o, float z) {
-    nk::Tween::RotateTo(o, {.z = z, .time = 1, .ease = nk::Ease::linear, .local = true});
-}
-
-void addScore(int coins) { ScoreHandling::instance->AddScore(coins); }
-
 }  // namespace
 
 void TopingScene::describe(nk::Describe<TopingScene>& d) {
