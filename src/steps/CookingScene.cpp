@@ -3,11 +3,9 @@
 #include <string>
 
 #include "economy/ScoreHandling.h"
-#include "effects/jellyeffect.h"
 #include "interaction/ReadyItem.h"
 #include "interaction/SceneObjects.h"
 #include "interaction/StepObjects.h"
-#include "interaction/TouchButton.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
@@ -16,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/splashScene.h"
+#include "steps/PanStove.h"
 #include "steps/StepMoves.h"
 #include "steps/MeatCuttingScene.h"
 #include "steps/VegCuttingScene.h"
@@ -141,10 +140,7 @@ void CookingScene::AddDgSalt() { makeReady(ind1.get(), SaltObj.get(), nk::Vec2{4
 void CookingScene::AddDgSpoon() { makeReady(ind1.get(), SpoonObj.get(), nk::Vec2{6.01f, 0.56f}); }
 
 void CookingScene::overPan(nk::Object* item, float x, float y, int sortingOrder) {
-    item->setLocalPosition({x, y, 0});
-    if (auto* hand = rendererOf(ind1.get())) hand->setEnabled(false);
-    showSprite(world(), "ind2", false);  // the held item's pick-up showed it; no release hides it
-    rendererOf(item)->sortingOrder = sortingOrder;
+    pan::overPan(world(), ind1.get(), item, {x, y}, sortingOrder);
 }
 
 nk::Sequence CookingScene::OilWorking() {
@@ -220,18 +216,10 @@ nk::Sequence CookingScene::SaltWorking() {
     StoveActive();
 }
 
-void CookingScene::StoveActive() {
-    showSprite(world(), "ind3", true);
-    StoveBtn->getComponent<TouchButton>()->setEnabled(true);
-    StoveBtn->addComponent<jellyeffect>();
-}
+void CookingScene::StoveActive() { pan::readyStove(world(), StoveBtn.get()); }
 
 void CookingScene::onclickBtn() {
-    showSprite(world(), "ind3", false);
-    StoveBtn->getComponent<TouchButton>()->setEnabled(false);
-    nk::Tween::Stop(StoveBtn.get());  // the pulse ends where it stands
-    rendererOf(StoveBtn.get())->sprite = StoveOn;
-    animate(FireAnim.get(), true);
+    pan::lightStove(world(), StoveBtn.get(), StoveOn, FireAnim.get());
     AddDgSpoon();
 }
 

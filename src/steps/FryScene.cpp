@@ -3,7 +3,6 @@
 #include <string>
 
 #include "economy/ScoreHandling.h"
-#include "effects/jellyeffect.h"
 #include "interaction/ReadyItem.h"
 #include "interaction/SceneObjects.h"
 #include "interaction/StepObjects.h"
@@ -17,6 +16,7 @@
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
+#include "steps/PanStove.h"
 #include "steps/StepMoves.h"
 
 namespace noodle {
@@ -124,10 +124,7 @@ void FryScene::AddDgSalt() { makeReady(ind1.get(), SaltObj.get(), nk::Vec2{4.64f
 void FryScene::AddDgSpoon() { makeReady(ind1.get(), SpoonObj.get(), nk::Vec2{5.98f, 0.7f}); }
 
 void FryScene::overPan(nk::Object* item, float x, float y, int sortingOrder) {
-    item->setLocalPosition({x, y, 0});
-    if (auto* hand = rendererOf(ind1.get())) hand->setEnabled(false);
-    showSprite(world(), "ind2", false);  // the held item's pick-up showed it; no release hides it
-    rendererOf(item)->sortingOrder = sortingOrder;
+    pan::overPan(world(), ind1.get(), item, {x, y}, sortingOrder);
 }
 
 nk::Sequence FryScene::WaterWorking() {
@@ -194,18 +191,10 @@ nk::Sequence FryScene::SaltWorking() {
     StoveActive();
 }
 
-void FryScene::StoveActive() {
-    showSprite(world(), "ind3", true);
-    StoveBtn->getComponent<TouchButton>()->setEnabled(true);
-    StoveBtn->addComponent<jellyeffect>();
-}
+void FryScene::StoveActive() { pan::readyStove(world(), StoveBtn.get()); }
 
 void FryScene::onclickBtn() {
-    showSprite(world(), "ind3", false);
-    StoveBtn->getComponent<TouchButton>()->setEnabled(false);
-    nk::Tween::Stop(StoveBtn.get());  // the pulse ends where it stands
-    rendererOf(StoveBtn.get())->sprite = StoveOn;
-    animate(FireAnim.get(), true);
+    pan::lightStove(world(), StoveBtn.get(), StoveOn, FireAnim.get());
     AddDgSpoon();
 }
 
