@@ -2,36 +2,14 @@
 // data end with status 2 and a message that says what to fix; nothing half-built runs.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/GameBinary.h"
 #include "support/HeadlessWorld.h"
 
-namespace {
-
-struct Result {
-    int status = -1;
-    std::string output;  // standard output and standard error
-};
-
-Result runGame(const std::string& args) {
-    const std::string command = std::string("'") + NOODLE_GAME_BINARY + "' " + args + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), int(buffer.size()), pipe)) r.output += buffer.data();
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-}  // namespace
+using testing_support::runGameBinary;
 
 TEST(GameBinary, BadArgumentsAndBadSceneDataEndWithStatusTwoAndSayWhatToFix) {
     testing_support::TempDir data;
@@ -54,7 +32,7 @@ TEST(GameBinary, BadArgumentsAndBadSceneDataEndWithStatusTwoAndSayWhatToFix) {
          "MainMenu.json: object 'title', component 'SpriteRenderer', field 'sprite': no sprite 'titel'"},
     };
     for (const Case& c : cases) {
-        const Result r = runGame(c.args + " --data-dir '" + data.path() + "' --seconds 1");
+        const testing_support::GameRun r = runGameBinary(c.args + " --data-dir '" + data.path() + "' --seconds 1");
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
     }
@@ -63,14 +41,14 @@ TEST(GameBinary, BadArgumentsAndBadSceneDataEndWithStatusTwoAndSayWhatToFix) {
 TEST(GameBinary, MuteIsKeptForTheNextRun) {
     testing_support::TempDir data;
     const std::string dataDir = " --data-dir '" + data.path() + "'";
-    ASSERT_EQ(runGame("--headless --mute --seconds 0.1" + dataDir).status, 0);
-    const Result later = runGame("--print-prefs" + dataDir);
+    ASSERT_EQ(runGameBinary("--headless --mute --seconds 0.1" + dataDir).status, 0);
+    const testing_support::GameRun later = runGameBinary("--print-prefs" + dataDir);
     EXPECT_NE(later.output.find("SoundON=1\n"), std::string::npos) << later.output;
 }
 
 TEST(GameBinary, APlayedRunSaysNothingOnStandardErrorUntilAskedTo) {
     testing_support::TempDir data;
     const std::string args = "--headless --autoplay --seconds 10 --data-dir '" + data.path() + "'";
-    EXPECT_EQ(runGame(args).output, "");
-    EXPECT_NE(runGame(args + " --log-level debug").output.find("MainScore::"), std::string::npos);
+    EXPECT_EQ(runGameBinary(args).output, "");
+    EXPECT_NE(runGameBinary(args + " --log-level debug").output.find("MainScore::"), std::string::npos);
 }

@@ -12,11 +12,13 @@
 #include "app/autoplay/Autoplay.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/prefs/PrefStore.h"
+#include "support/AutoplayRun.h"
 #include "support/HeadlessWorld.h"
 #include "support/SceneFolder.h"
 
 using testing_support::HeadlessOptions;
 using testing_support::HeadlessWorld;
+using testing_support::autoplay;
 
 namespace {
 
@@ -59,17 +61,6 @@ std::vector<std::string> storyOf(const std::vector<std::string>& lines) {
     return story;
 }
 
-// Runs the autoplayer on the world until it has finished; false when it has not within the limit.
-bool autoplay(HeadlessWorld& w, noodle::Autoplay& player, double limitSeconds) {
-    for (int frame = 0; frame < int(limitSeconds * 60); ++frame) {
-        nk::Input input;
-        player.drive(w.world(), input);
-        w->setInput(input);
-        w->step(HeadlessWorld::kStep);
-        if (player.finished()) return true;
-    }
-    return false;
-}
 
 std::string run(const std::string& command) {
     std::string out;

@@ -9,23 +9,15 @@
 #include "shell/GameManager.h"
 #include "steps/MeatCuttingScene.h"
 #include "steps/VegCuttingScene.h"
+#include "support/AutoplayRun.h"
 #include "support/HeadlessWorld.h"
 
 using testing_support::HeadlessOptions;
 using testing_support::HeadlessWorld;
+using testing_support::autoplay;
 
 namespace {
 
-bool autoplay(HeadlessWorld& w, noodle::Autoplay& player, double limitSeconds) {
-    for (int frame = 0; frame < int(limitSeconds * 60); ++frame) {
-        nk::Input input;
-        player.drive(w.world(), input);
-        w->setInput(input);
-        w->step(HeadlessWorld::kStep);
-        if (player.finished()) return true;
-    }
-    return false;
-}
 
 // The number on the card autoplay tapped in the list `view`, from its log line.
 int tappedCard(const HeadlessWorld& w, const std::string& view) {
