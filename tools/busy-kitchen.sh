@@ -2,7 +2,9 @@
 # The busy kitchen, paired: the engine's build (build/release/bench/busy-kitchen) against the plain
 # SDL2 floor program of the shared bench folder, in turn (a warm-up pair, then A B A B ...), pinned
 # to the same cores, in one virtual X display; prints each run's result line, then the median of
-# the pair-by-pair ratios engine/floor for time per frame, first present and peak memory.
+# the pair-by-pair ratios engine/floor for time per frame, first present and peak memory. Each pair
+# also starts the game itself in a 1920x1080 window and times its first picture (the boot frame, which
+# shows the splash) against the floor's first present.
 #   tools/busy-kitchen.sh [--pairs N] [--cores 0-3]
 # FLOOR_DIR holds busy_kitchen_floor.cpp and make_assets.sh (default /work/shared/bench). Needs
 # xvfb-run, ImageMagick's convert and /usr/bin/time.
@@ -18,7 +20,8 @@ while [ $# -gt 0 ]; do
 done
 floor_dir="${FLOOR_DIR:-/work/shared/bench}"
 engine="$root/build/release/bench/busy-kitchen"
-[ -x "$engine" ] || { echo "busy-kitchen: build it first: cmake --preset release && cmake --build --preset release -j8" >&2; exit 2; }
+game="$root/build/release/noodle-kitchen"
+[ -x "$engine" ] && [ -x "$game" ] || { echo "busy-kitchen: build it first: cmake --preset release && cmake --build --preset release -j8" >&2; exit 2; }
 [ -f "$floor_dir/busy_kitchen_floor.cpp" ] || { echo "busy-kitchen: no floor program in $floor_dir (set FLOOR_DIR)" >&2; exit 2; }
 
 # ImageMagick's own convert, should a stand-in come first on the PATH.
@@ -35,16 +38,27 @@ out="$1"; shift
 BK_ASSETS="$ASSETS" BK_T0_NS=$(date +%s%N) /usr/bin/time -f "peak_kib=%M" -o "$out.mem" taskset -c "$CORES" "$@" > "$out"
 echo "$(cat "$out") $(cat "$out.mem")"
 RUN
-chmod +x "$work/run.sh"
+# The game: milliseconds from its start to its first present, read off its trace.
+cat > "$work/game.sh" <<'RUN'
+#!/bin/sh
+w="$1"; shift
+rm -rf "$w/data"; start=$(date +%s%3N)
+taskset -c "$CORES" "$@" --windowed --size 1920x1080 --seconds 1 --data-dir "$w/data" --log "$w/game.log" --trace "$w/game.trace" >/dev/null
+shown=$(grep -o '"event":"first_frame"[^}]*' "$w/game.trace" | grep -o '"unix_ms":[0-9]*' | cut -d: -f2)
+echo "GAME first_frame_ms=$((shown - start))"
+RUN
+chmod +x "$work/run.sh" "$work/game.sh"
 ASSETS="$work/assets" CORES="$cores" xvfb-run -a -s "-screen 0 1920x1080x24" sh -c '
-    w="$1"; n="$2"; engine="$3"
+    w="$1"; n="$2"; engine="$3"; game="$4"
     for i in $(seq 0 "$n"); do
         "$w/run.sh" "$w/floor.$i" "$w/floor"
         "$w/run.sh" "$w/engine.$i" "$engine"
-    done' sh "$work" "$pairs" "$engine" > "$work/lines" 2>"$work/errors" ||
+        "$w/game.sh" "$w" "$game" >> "$w/game-lines"
+    done' sh "$work" "$pairs" "$engine" "$game" > "$work/lines" 2>"$work/errors" ||
     { cat "$work/errors" >&2; exit 1; }
-cat "$work/lines"
+cat "$work/lines" "$work/game-lines"
 awk -v pairs="$pairs" '
+    FILENAME ~ /game-lines$/ { gameFirst[FNR - 1] = field("first_frame_ms"); next }
     function field(name,   m) { if (match($0, name "=[-0-9.]+")) return substr($0, RSTART + length(name) + 1, RLENGTH - length(name) - 1) + 0; return 0 }
     { run = int((NR - 1) / 2); kind = (NR % 2) ? "floor" : "engine"
       frame[kind, run] = field("loop_ms_per_frame"); first[kind, run] = field("first_frame_ms"); peak[kind, run] = field("peak_kib") / 1024 }
@@ -53,7 +67,9 @@ awk -v pairs="$pairs" '
         for (r = 1; r <= pairs; r++) {  # run 0 is the warm-up pair
             f[r] = frame["engine", r] / frame["floor", r]; s[r] = first["engine", r] / first["floor", r]
             m[r] = peak["engine", r] - peak["floor", r]; ef[r] = frame["engine", r]; ff[r] = frame["floor", r]
+            g[r] = gameFirst[r] / first["floor", r]
         }
         printf "median of %d pairs: per frame engine/floor x%.3f (%.2f ms / %.2f ms), first present x%.2f, peak memory engine-floor %+.1f MiB\n",
             pairs, median(f, pairs), median(ef, pairs), median(ff, pairs), median(s, pairs), median(m, pairs)
-    }' "$work/lines"
+        printf "the game\047s first picture (the splash) against the floor\047s first present: x%.2f\n", median(g, pairs)
+    }' "$work/lines" "$work/game-lines"

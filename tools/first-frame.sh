@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# How long the game takes from starting its process to the first frame it presents in a window,
-# and to the first picture of the splash (SHOWN=scene picks another): runs it a few times in a
+# How long the game takes from starting its process to the first frame it presents in a window
+# (the boot scene's, which already shows the splash's picture), and to the splash scene's own first
+# frame (SHOWN=scene picks another scene): runs it a few times in a
 # virtual X display (xvfb-run, package xvfb) and reads the "first_frame" and "scene_shown" events
 # of its --trace. Extra arguments go to the game (say --scene Gallery).
 #   tools/first-frame.sh [--runs N] [game flags...]

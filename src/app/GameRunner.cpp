@@ -84,17 +84,6 @@ int runGame(const GameOptions& options) {
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 
-    std::unique_ptr<nk::Backend> backend;
-    if (options.headless) {
-        auto headless = std::make_unique<nk::HeadlessBackend>();
-        if (!options.screenshots.empty() && !headless->openFrames(world)) return 1;
-        backend = std::move(headless);
-    } else {
-        world.allowGameToLeaveFullScreen(options.titleWindowed);
-        backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
-    }
-    if (!backend) return 1;
-
     nk::RunOptions run;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
@@ -113,9 +102,20 @@ int runGame(const GameOptions& options) {
             return monkey->finished();
         };
     }
+    if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
     try {
         const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
+        // Before the window opens, which makes the first frame's pictures meanwhile.
         world.loadSceneNow(options.scene ? *options.scene : order.front());
+        std::unique_ptr<nk::Backend> backend;
+        if (options.headless) {
+            auto headless = std::make_unique<nk::HeadlessBackend>();
+            if (!options.screenshots.empty() && !headless->openFrames(world)) return 1;
+            backend = std::move(headless);
+        } else {
+            backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
+        }
+        if (!backend) return 1;
         const int status = nk::runLoop(world, *backend, std::move(run));
         if (autoplay) std::fputs(autoplay->report().c_str(), stdout);
         if (!monkey) return status;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/AssetRegistry.h"
+#include "platform/render/DrawList.h"
 #include "shell/ShellFlow.h"
 
 using testing_support::ShellFlow;
@@ -16,6 +18,33 @@ TEST(BootScene, MovesOnToTheSplashAfterThreeTenthsOfASecondWhetherOrNotAnAdHasLo
         EXPECT_EQ(f.scene(), "Splash");
         ASSERT_TRUE(f.ads());
         EXPECT_TRUE(f.ads()->object().survivesLoads());
+    }
+}
+
+// The boot frame is the first picture a child sees: it is the splash's own, so the splash follows
+// it without a jump.
+TEST(BootScene, ShowsTheSplashPictureUntilTheSplashTakesOver) {
+    ShellFlow f({.latency = 10, .fill = 1});  // no banner on top
+    const auto picture = [&] {
+        nk::DrawList list;
+        list.build(f.w.world(), {1280, 720}, [](int) { return nk::Vec2{2, 1}; });
+        std::vector<std::pair<int, nk::Vec2>> shown;  // each sprite and its top-left corner
+        for (const nk::DrawCommand& c : list.commands())
+            if (c.kind == nk::DrawCommand::Kind::sprite) shown.push_back({c.spriteId, c.quads[0].corners[0].position});
+        return shown;
+    };
+    f.w->loadSceneNow("Boot");
+    f.w.step();
+    const auto boot = picture();
+    ASSERT_FALSE(boot.empty());
+    EXPECT_EQ(boot[0].first, f.w->sprites().idOf("bg_splash"));
+    f.framesWhileIn("Boot");
+    const auto splash = picture();
+    for (const auto& [sprite, corner] : boot) {
+        SCOPED_TRACE(f.w->sprites().path(sprite));
+        EXPECT_NE(std::find_if(splash.begin(), splash.end(),
+                               [&](const auto& s) { return s.first == sprite && s.second.x == corner.x && s.second.y == corner.y; }),
+                  splash.end());
     }
 }
 

@@ -108,6 +108,7 @@ void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSize
     DrawCommand command;
     command.color = r.color;
     command.spriteId = r.sprite.id;
+    command.scrolls = !r.material.empty();
     if (const SpriteMask* mask = r.mask.get(); mask && mask->isActiveAndEnabled()) {
         const Vec3 scale = mask->object().lossyScale();
         const ScreenRect clip = view_.toScreen(xy(mask->object().position()),

@@ -55,6 +55,7 @@ struct DrawCommand {
     // sprite and dot
     int spriteId = -1;
     int rasterScale = 1;  // the sprite's picture is rasterised this many times its size
+    bool scrolls = false;  // drawn through a material, whose offset slides it across the picture
     std::array<Quad, 4> quads;
     int quadCount = 0;
 

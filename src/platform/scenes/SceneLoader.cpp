@@ -147,11 +147,15 @@ void failOnParentLoop(const std::vector<Object*>& created, LoadContext& ctx) {
 }
 
 // Every sprite name anywhere in an object's fields.
-void collectSprites(const json& j, SpriteRegistry& sprites, std::set<int>& ids) {
+void collectSprites(const json& j, SpriteRegistry& sprites, std::set<int>& ids, std::set<int>& scrolling) {
     if (j.is_string()) {
         if (const int id = sprites.idOf(j.get<std::string>()); id >= 0) ids.insert(id);
     } else if (j.is_structured()) {
-        for (const json& child : j) collectSprites(child, sprites, ids);
+        // A renderer's sprite drawn through a material slides across its picture.
+        if (j.is_object() && j.contains("sprite") && j["sprite"].is_string() && j.contains("material") &&
+            j["material"].is_string() && !j["material"].get<std::string>().empty())
+            if (const int id = sprites.idOf(j["sprite"].get<std::string>()); id >= 0) scrolling.insert(id);
+        for (const json& child : j) collectSprites(child, sprites, ids, scrolling);
     }
 }
 
@@ -192,9 +196,10 @@ bool SceneLoader::available(const std::string& name) {
     return has(name) && std::filesystem::is_regular_file(scenePath(name), error);
 }
 
-const std::vector<int>& SceneLoader::spritesOf(const std::string& name) {
-    if (auto it = spritesOf_.find(name); it != spritesOf_.end()) return it->second;
+const SceneLoader::Pictures& SceneLoader::picturesOf(const std::string& name) {
+    if (auto it = picturesOf_.find(name); it != picturesOf_.end()) return it->second;
     std::set<int> ids;
+    Pictures pictures;
     try {
         const std::string path = scenePath(name);
         const json scene = readJson(path);
@@ -204,13 +209,16 @@ const std::vector<int>& SceneLoader::spritesOf(const std::string& name) {
             // The file's name on its own: an include grows the chain, which may move its strings.
             std::vector<std::string> chain{path};
             gather(scene["objects"], path, world_.config().assetsDir + "/scenes", chain, included, entries);
-            for (const Entry& entry : entries) collectSprites(*entry.object, world_.sprites(), ids);
+            for (const Entry& entry : entries) collectSprites(*entry.object, world_.sprites(), ids, pictures.scrolling);
         }
     } catch (const SceneError&) {
         // Loading the scene reports what is wrong with it; until then it has no pictures to make.
     }
-    return spritesOf_[name] = std::vector<int>(ids.begin(), ids.end());
+    pictures.sprites.assign(ids.begin(), ids.end());
+    return picturesOf_[name] = std::move(pictures);
 }
+
+const std::vector<int>& SceneLoader::spritesOf(const std::string& name) { return picturesOf(name).sprites; }
 
 void SceneLoader::build(const std::string& name) {
     const std::string path = scenePath(name);

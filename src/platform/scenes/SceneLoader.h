@@ -11,6 +11,7 @@
 #pragma once
 #include <stdexcept>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,20 @@ public:
     // Reads and checks every scene of the build order without keeping anything (a designer's check).
     std::string scenePath(const std::string& name) const;
     // The sprites the named scene's file names (every text in it that is a sprite's name), for
-    // making its pictures before it loads; empty when the file cannot be read.
+    // making its pictures before it loads; empty when the file cannot be read. `scrolling`: those a
+    // renderer draws through a material, which slides them across their picture.
+    struct Pictures {
+        std::vector<int> sprites;
+        std::set<int> scrolling;
+    };
+    const Pictures& picturesOf(const std::string& name);
     const std::vector<int>& spritesOf(const std::string& name);
 
 private:
     World& world_;
     bool orderRead_ = false;
     std::vector<std::string> order_;
-    std::map<std::string, std::vector<int>> spritesOf_;
+    std::map<std::string, Pictures> picturesOf_;
 };
 
 }  // namespace nk

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "support/SceneFolder.h"
@@ -82,6 +85,69 @@ TEST_F(SceneTextures, APictureCodeIsAboutToShowIsMadeAheadAndKeptThroughTheNextC
     EXPECT_TRUE(holds("ad_card"));
     show("Kitchen");
     EXPECT_FALSE(holds("ad_card"));
+}
+
+// A strip that scrolls brings every part of its picture round: it is made whole, whether it was
+// prepared or is drawn at once, while a backdrop that stands still is made only where it shows.
+TEST(BigPictures, OneThatScrollsIsMadeWholeAndOneThatStandsStillOnlyWhereItShows) {
+    json menu = sceneWith({"bg_splash"});
+    menu["objects"].push_back({{"name", "cloth"},
+                               {"components", {{{"type", "SpriteRenderer"}, {"sprite", "tablecloth"}, {"material", "cloth"}}}}});
+    SceneFolder folder{{{"Kitchen", sceneWith({"milk"})}, {"Menu", menu}}};
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder.path(), .camera = false}};
+    std::string error;
+    auto frames = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
+    if (!frames) GTEST_SKIP() << "no offscreen frames here: " << error;
+    const auto part = [&](const char* sprite) { return frames->canvas().sprites().partHeld(w->sprites().idOf(sprite)); };
+
+    w->loadSceneNow("Menu");
+    frames->canvas().draw(w.world());
+    EXPECT_EQ(part("tablecloth"), nk::UnitRect{}) << "drawn at once";
+    ASSERT_TRUE(part("bg_splash"));
+    EXPECT_NE(part("bg_splash"), nk::UnitRect{});
+
+    w->loadSceneNow("Kitchen");
+    frames->canvas().draw(w.world());
+    ASSERT_FALSE(part("tablecloth"));
+    w->prepareScene("Menu");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!part("tablecloth") && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frames->canvas().draw(w.world());
+    }
+    EXPECT_EQ(part("tablecloth"), nk::UnitRect{}) << "prepared";
+}
+
+namespace {
+
+// What one frame of the world's scene looks like drawn offscreen, its pictures begun before the
+// frames opened when `ahead` is given, at that many pixels.
+std::vector<Uint8> frameOf(testing_support::HeadlessWorld& w, nk::Vec2 size, std::optional<nk::Vec2> ahead, std::string& error) {
+    auto sprites = std::make_unique<nk::SdlSpriteTextures>();
+    if (ahead) sprites->makeAhead(w.world(), *ahead);
+    auto frames = nk::SdlOffscreen::open(w.world(), size, error, std::move(sprites));
+    if (!frames) return {};
+    frames->canvas().draw(w.world());
+    const std::string path = w.dataDir() + "/frame.png";
+    if (!frames->canvas().savePng(path, error)) return {};
+    nk::SurfacePtr shot(IMG_Load(path.c_str()));
+    const auto* pixels = static_cast<const Uint8*>(shot->pixels);
+    return {pixels, pixels + size_t(shot->h) * size_t(shot->pitch)};
+}
+
+}  // namespace
+
+// The window's first frame is begun while the window opens, at the size it is about to have; should
+// the window open at another size, nothing made for the old one is drawn.
+TEST(PicturesMadeAhead, DrawTheFrameAPictureMadeThenWouldAndNeverAtAnotherSize) {
+    SceneFolder folder{{{"Splash", sceneWith({"bg_splash", "milk"})}}};
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder.path(), .camera = false}};
+    w->loadSceneNow("Splash");
+    std::string error;
+    const std::vector<Uint8> plain = frameOf(w, {320, 180}, std::nullopt, error);
+    if (plain.empty()) GTEST_SKIP() << "no offscreen frames here: " << error;
+    EXPECT_EQ(frameOf(w, {320, 180}, nk::Vec2{320, 180}, error), plain) << "made ahead at the window's size";
+    EXPECT_EQ(frameOf(w, {320, 180}, nk::Vec2{640, 360}, error), plain) << "made ahead for a bigger window";
 }
 
 TEST(SceneSprites, AreTheTextsOfTheSceneFileThatNameSprites) {

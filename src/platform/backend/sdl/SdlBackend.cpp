@@ -241,6 +241,13 @@ bool onADisplay() {
     return false;
 }
 
+// The pixels the window will have: the desktop's when it opens full screen.
+Vec2 windowPixels(const World& world) {
+    SDL_DisplayMode desktop;
+    if (world.fullScreen() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) return {float(desktop.w), float(desktop.h)};
+    return world.screenSize();
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
@@ -266,6 +273,10 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
         return nullptr;
     }
     const Vec2 size = world.screenSize();
+    // Opening the window and its renderer is the slow part of a start: the first frame's pictures
+    // are made meanwhile, at the size the window is about to have.
+    auto sprites = std::make_unique<SdlSpriteTextures>();
+    sprites->makeAhead(world, windowPixels(world));
     const Uint32 fullScreen = world.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     WindowPtr window(SDL_CreateWindow("Noodle Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       int(std::lround(size.x)), int(std::lround(size.y)),
@@ -280,7 +291,7 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
         return nullptr;
     }
     setWindowIcon(world, window.get());
-    auto canvas = std::make_unique<SdlCanvas>(std::move(renderer), world);
+    auto canvas = std::make_unique<SdlCanvas>(std::move(renderer), world, std::move(sprites));
     auto backend = std::make_unique<SdlBackend>(std::move(window), std::move(canvas), settings);
     backend->readWindowSize(world);
     return backend;

@@ -23,7 +23,7 @@ struct WindowSettings {
 };
 
 // Opens the window, with the game's icon from the assets folder; null (with a message on stderr)
-// when there is no display.
+// when there is no display. The pictures of the world's scene are begun while it opens.
 std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings = {});
 
 }  // namespace nk

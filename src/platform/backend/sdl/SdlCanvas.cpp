@@ -57,11 +57,12 @@ RendererPtr createRenderer(SDL_Window* window, bool vsync, std::string& error) {
     return any;
 }
 
-SdlCanvas::SdlCanvas(RendererPtr renderer, World& world)
+SdlCanvas::SdlCanvas(RendererPtr renderer, World& world, std::unique_ptr<SdlSpriteTextures> sprites)
     : renderer_(std::move(renderer)),
-      sprites_(renderer_.get()),
+      sprites_(sprites ? std::move(sprites) : std::make_unique<SdlSpriteTextures>()),
       text_(renderer_.get(), [&world](const std::string& line) { world.log(LogLevel::Warning, line); }),
       dot_(makeDot(renderer_.get())) {
+    sprites_->useRenderer(renderer_.get());
     // Worth knowing when frames are slow: the fallback draws many times slower.
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && std::strcmp(info.name, "opengl") != 0)
@@ -75,9 +76,9 @@ void SdlCanvas::draw(World& world) {
     clip_.reset();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
-    list_.build(world, {float(w), float(h)}, [&](int id) { return sprites_.size(world, id); });
-    sprites_.setView(list_.view());
-    sprites_.beginFrame(world, list_.commands());
+    list_.build(world, {float(w), float(h)}, [&](int id) { return sprites_->size(world, id); });
+    sprites_->setView(list_.view());
+    sprites_->beginFrame(world, list_.commands());
 
     // On a software rasteriser every pixel drawn costs: what an opaque backdrop hides, the clear
     // included, is not drawn at all.
@@ -97,7 +98,7 @@ void SdlCanvas::draw(World& world) {
         bool opaque = false;
         switch (c.kind) {
             case DrawCommand::Kind::sprite: {
-                const auto picture = sprites_.texture(world, c.spriteId, c.rasterScale, quads, count);
+                const auto picture = sprites_->texture(world, c, count);
                 texture = picture.texture;
                 part = picture.part;
                 opaque = picture.opaque;
@@ -172,7 +173,7 @@ size_t SdlCanvas::firstShown(World& world, Vec2 screen) {
         const bool upright = std::abs(corners[0].position.y - corners[1].position.y) < 1e-3f &&
                              std::abs(corners[0].position.x - corners[3].position.x) < 1e-3f;
         if (!upright || x0 > 0 || y0 > 0 || x1 < screen.x || y1 < screen.y) continue;
-        if (sprites_.texture(world, c.spriteId, c.rasterScale, c.quads.data(), 1).opaque) return i;
+        if (sprites_->texture(world, c, 1).opaque) return i;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // text, tinted and faded through vertex colours, masks as clip rectangles. The window and the
 // offscreen screenshots both draw through it.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ RendererPtr createRenderer(SDL_Window* window, bool vsync, std::string& error);
 
 class SdlCanvas {
 public:
-    SdlCanvas(RendererPtr renderer, World& world);
+    // `sprites`: pictures begun before the renderer existed, if any.
+    SdlCanvas(RendererPtr renderer, World& world, std::unique_ptr<SdlSpriteTextures> sprites = nullptr);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // Clears and draws the frame; the caller presents it or reads it back.
@@ -29,7 +31,7 @@ public:
     bool savePng(const std::string& path, std::string& error);
     // Waits until the drawing is really done (the offscreen driver does not wait on present).
     void finish();
-    const SdlSpriteTextures& sprites() const { return sprites_; }
+    const SdlSpriteTextures& sprites() const { return *sprites_; }
 
 private:
     void flush();
@@ -43,7 +45,7 @@ private:
     void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect part = {});
 
     RendererPtr renderer_;
-    SdlSpriteTextures sprites_;
+    std::unique_ptr<SdlSpriteTextures> sprites_;
     SdlTextTextures text_;
     TexturePtr dot_;
     DrawList list_;

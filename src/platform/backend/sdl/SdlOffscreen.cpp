@@ -4,7 +4,8 @@
 
 namespace nk {
 
-std::unique_ptr<SdlOffscreen> SdlOffscreen::open(World& world, Vec2 size, std::string& error) {
+std::unique_ptr<SdlOffscreen> SdlOffscreen::open(World& world, Vec2 size, std::string& error,
+                                                 std::unique_ptr<SdlSpriteTextures> sprites) {
     std::unique_ptr<SdlOffscreen> o(new SdlOffscreen);
     // Over SDL_VIDEODRIVER too: a display that happens to be there must not get a window.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -21,7 +22,7 @@ std::unique_ptr<SdlOffscreen> SdlOffscreen::open(World& world, Vec2 size, std::s
     }
     RendererPtr renderer = createRenderer(o->window_.get(), false, error);
     if (!renderer) return nullptr;
-    o->canvas_ = std::make_unique<SdlCanvas>(std::move(renderer), world);
+    o->canvas_ = std::make_unique<SdlCanvas>(std::move(renderer), world, std::move(sprites));
     return o;
 }
 

@@ -13,8 +13,9 @@ class World;
 
 class SdlOffscreen {
 public:
-    // Null with `error` set when SDL cannot draw here at all.
-    static std::unique_ptr<SdlOffscreen> open(World& world, Vec2 size, std::string& error);
+    // Null with `error` set when SDL cannot draw here at all. `sprites`: pictures begun before.
+    static std::unique_ptr<SdlOffscreen> open(World& world, Vec2 size, std::string& error,
+                                              std::unique_ptr<SdlSpriteTextures> sprites = nullptr);
     ~SdlOffscreen();
     SdlOffscreen(const SdlOffscreen&) = delete;
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;

@@ -86,20 +86,39 @@ RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::
             std::max(1, int(std::lround(pixels.y)))};
 }
 
-SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, int id, int rasterScale, const Quad* quads,
-                                                      int quadCount) {
-    UnitRect needed = visiblePart(quads, quadCount, view_.size);
-    auto it = textures_.find({id, rasterScale});
-    if (it != textures_.end() && contains(it->second.part, needed))
-        return {it->second.texture.get(), it->second.part, it->second.opaque, it->second.content};
-    if (failed_.count(id)) return {};
-    if (it != textures_.end()) needed = unionOf(needed, it->second.part);  // it showed more than before
+UnitRect SdlSpriteTextures::neededFor(World& world, const DrawCommand& c, int quadCount) {
+    // It shows more than the part it was made for, or soon will: a picture that moves or scrolls
+    // across the screen is made whole, once, rather than a little wider every frame.
+    if (c.scrolls || textures_.count({c.spriteId, c.rasterScale})) return UnitRect{};
+    UnitRect needed = visiblePart(c.quads.data(), quadCount, view_.size);
     // Pixels past the visible edge keep the linear filter from fading the screen's border.
-    const Vec2 whole = size(world, id) * (view_.pixelsPerUnit * float(rasterScale));
+    const Vec2 whole = size(world, c.spriteId) * (view_.pixelsPerUnit * float(c.rasterScale));
     if (whole.x > 0 && whole.y > 0)
         needed = {needed.x0 - kEdgePixels / whole.x, needed.y0 - kEdgePixels / whole.y, needed.x1 + kEdgePixels / whole.x,
                   needed.y1 + kEdgePixels / whole.y};
-    return upload(world, rasteriser_.take(jobFor(world, id, rasterScale, needed)));
+    return needed;
+}
+
+SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCommand& c, int quadCount) {
+    const std::pair<int, int> key{c.spriteId, c.rasterScale};
+    auto it = textures_.find(key);
+    if (it != textures_.end() && contains(it->second.part, visiblePart(c.quads.data(), quadCount, view_.size)))
+        return {it->second.texture.get(), it->second.part, it->second.opaque, it->second.content};
+    if (failed_.count(c.spriteId)) return {};
+    const RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, quadCount));
+
+    // Made ahead and waiting for its turn to upload: it is its turn.
+    for (auto made = toUpload_.begin(); made != toUpload_.end(); ++made)
+        if (made->key == key && contains(made->part, job.part)) {
+            Rastered ready = std::move(*made);
+            toUpload_.erase(made);
+            return upload(world, std::move(ready));
+        }
+    return upload(world, rasteriser_.take(job));
+}
+
+bool SdlSpriteTextures::waitingToUpload(std::pair<int, int> key) const {
+    return std::any_of(toUpload_.begin(), toUpload_.end(), [&](const Rastered& made) { return made.key == key; });
 }
 
 SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made) {
@@ -126,8 +145,19 @@ SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made
     return {held.texture.get(), held.part, held.opaque, held.content};
 }
 
-void SdlSpriteTextures::prepare(World& world, int id) {
-    if (!textures_.count({id, 1}) && !failed_.count(id)) rasteriser_.queue(jobFor(world, id, 1, std::nullopt));
+void SdlSpriteTextures::makeAhead(World& world, Vec2 pixels) {
+    DrawList list;
+    list.build(world, pixels, [&](int id) { return size(world, id); });
+    setView(list.view());
+    for (const DrawCommand& c : list.commands())
+        if (c.kind == DrawCommand::Kind::sprite)
+            rasteriser_.queue(jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount)));
+}
+
+void SdlSpriteTextures::prepare(World& world, int id, bool scrolls) {
+    const std::pair<int, int> key{id, 1};
+    if (textures_.count(key) || failed_.count(id) || waitingToUpload(key)) return;
+    rasteriser_.queue(jobFor(world, id, 1, scrolls ? std::optional(UnitRect{}) : std::nullopt));
 }
 
 void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>& frame) {
@@ -139,10 +169,11 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     }
     for (const World::PreparedScene& p : world.preparedScenes()) {
         if (!queuedScenes_.insert({p.name, p.duringLoad}).second) continue;
-        for (int id : world.scenes().spritesOf(p.name)) prepare(world, id);
+        const SceneLoader::Pictures& pictures = world.scenes().picturesOf(p.name);
+        for (int id : pictures.sprites) prepare(world, id, pictures.scrolling.count(id) > 0);
     }
     for (const World::PreparedSprite& p : world.preparedSprites())
-        if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id);
+        if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, false);
 
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();

@@ -2,12 +2,13 @@
 // for each sprite and raster scale, at the size they are drawn (100 SVG units are one world unit,
 // times the screen's pixels per unit, times the raster scale); a new pixel density rasterises
 // afresh. A picture bigger than the screen (a backdrop) is rasterised only where it shows, and
-// again, wider, should it ever show more.
+// again, whole, should it ever show more (it moves); one that scrolls is made whole.
 //
 // Textures follow the scenes: the pictures of a scene the world prepares are made on a worker
 // thread and uploaded a few a frame while the current scene still shows, so the change itself
 // draws at once; at a change, textures that neither the new scene, nor the scenes being prepared,
-// nor anything on screen uses are let go.
+// nor anything on screen uses are let go. The first frame's pictures can be made before there is a
+// renderer, while the window opens.
 #pragma once
 #include <map>
 #include <optional>
@@ -28,7 +29,12 @@ class World;
 
 class SdlSpriteTextures {
 public:
-    explicit SdlSpriteTextures(SDL_Renderer* renderer);
+    explicit SdlSpriteTextures(SDL_Renderer* renderer = nullptr);
+    void useRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
+    // Starts making the pictures the world's frame will draw on a screen of `pixels`: they are
+    // ready, or nearly, when that frame first draws at that size.
+    void makeAhead(World& world, Vec2 pixels);
 
     // The picture's size in world units; (0, 0) when the file has no readable size.
     Vec2 size(World& world, int spriteId);
@@ -38,13 +44,18 @@ public:
         bool opaque = false;             // no pixel lets anything through: drawn opaque, it needs no blending
         UnitRect content;                // the part of the picture outside which nothing shows
     };
-    // The texture for drawing these quads of the sprite.
-    Picture texture(World& world, int spriteId, int rasterScale, const Quad* quads, int quadCount);
+    // The texture for drawing the command's quads (the first `quadCount` of them).
+    Picture texture(World& world, const DrawCommand& command, int quadCount);
     void setView(const ScreenView& view);
     // Once a frame, before drawing `frame`: follows scene changes and preparations, and uploads
     // pictures the worker has finished, within a small share of the frame.
     void beginFrame(World& world, const std::vector<DrawCommand>& frame);
     bool holds(int spriteId, int rasterScale = 1) const { return textures_.count({spriteId, rasterScale}) > 0; }
+    // The part of the picture its texture holds; none when there is no texture.
+    std::optional<UnitRect> partHeld(int spriteId, int rasterScale = 1) const {
+        auto it = textures_.find({spriteId, rasterScale});
+        return it == textures_.end() ? std::nullopt : std::optional(it->second.part);
+    }
 
 private:
     struct Held {
@@ -57,8 +68,12 @@ private:
     // `needed`: the part that must show; a picture bigger than the screen gets only that and what
     // the screen shows of it when it is centred on the view, a smaller one all of itself.
     RasterJob jobFor(World& world, int spriteId, int rasterScale, std::optional<UnitRect> needed);
+    // The part of the picture the command's quads show, with a few pixels round it.
+    UnitRect neededFor(World& world, const DrawCommand& command, int quadCount);
     Picture upload(World& world, Rastered made);
-    void prepare(World& world, int spriteId);
+    bool waitingToUpload(std::pair<int, int> key) const;
+    // `scrolls`: drawn through a material, so made whole.
+    void prepare(World& world, int spriteId, bool scrolls);
     void keepOnly(World& world, const std::vector<DrawCommand>& frame);
 
     SDL_Renderer* renderer_;
