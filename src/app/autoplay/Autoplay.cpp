@@ -59,29 +59,23 @@ nk::Vec3 centreOf(const nk::BoxCollider& collider) {
 }
 
 // The active button whose press calls `method` (with `number`, when given).
-TouchButton* buttonCalling(nk::World& world, const std::string& method, std::optional<int> number = {}) {
-    for (nk::Component* c : world.components()) {
-        auto* button = dynamic_cast<TouchButton*>(c);
-        if (button && button->isActiveAndEnabled() && button->TouchUp == method &&
-            (!number || button->ObjectNumber == *number))
-            return button;
-    }
+TouchButton* buttonCalling(Look& look, const std::string& method, std::optional<int> number = {}) {
+    for (TouchButton* button : look.all<TouchButton>())
+        if (button->TouchUp == method && (!number || button->ObjectNumber == *number)) return button;
     return nullptr;
 }
 
 // A control that waits for a tap has a hand hint showing beside it: the shown "hand" sprite nearest
 // to an active button, within reach. The hand that points at an item to drag has no button near it.
-TouchButton* buttonUnderShownHand(nk::World& world) {
-    const nk::Sprite hand{world.sprites().idOf("hand")};
+TouchButton* buttonUnderShownHand(Look& look) {
+    const nk::Sprite hand{look.world().sprites().idOf("hand")};
     TouchButton* nearest = nullptr;
     float nearestDistance = kHandReach;
-    for (nk::Component* c : world.components()) {
-        auto* hint = dynamic_cast<nk::SpriteRenderer*>(c);
-        if (!hint || !hint->isActiveAndEnabled() || hint->sprite != hand) continue;
-        for (nk::Component* b : world.components()) {
-            auto* button = dynamic_cast<TouchButton*>(b);
-            auto* box = button ? button->object().getComponent<nk::BoxCollider>() : nullptr;
-            if (!box || !button->isActiveAndEnabled()) continue;
+    for (nk::SpriteRenderer* hint : look.all<nk::SpriteRenderer>()) {
+        if (hint->sprite != hand) continue;
+        for (TouchButton* button : look.all<TouchButton>()) {
+            auto* box = button->object().getComponent<nk::BoxCollider>();
+            if (!box) continue;
             const float d = nk::distance(hint->object().position(), centreOf(*box));
             if (d < nearestDistance) {
                 nearest = button;
@@ -97,11 +91,9 @@ bool among(const std::vector<nk::Ref<nk::Object>>& objects, const nk::Object* o)
 }
 
 // The item to drag next: one with a drag handle that no target has taken yet in this visit.
-dg* draggableItem(nk::World& world, const std::vector<nk::Ref<nk::Object>>& delivered) {
-    for (nk::Component* c : world.components())
-        if (auto* handle = dynamic_cast<dg*>(c);
-            handle && handle->isActiveAndEnabled() && !among(delivered, &handle->object()))
-            return handle;
+dg* draggableItem(Look& look, const std::vector<nk::Ref<nk::Object>>& delivered) {
+    for (dg* handle : look.all<dg>())
+        if (!among(delivered, &handle->object())) return handle;
     return nullptr;
 }
 
@@ -113,10 +105,9 @@ bool onInterfaceCanvas(const nk::Object& object) {
 
 // Where the item goes: the trigger volume of a drop target that has work for its tag. A step may have
 // several targets; each says what it takes.
-nk::BoxCollider* dropTargetFor(nk::World& world, const nk::Object& item) {
-    for (nk::Component* c : world.components()) {
-        auto* target = dynamic_cast<DropTarget*>(c);
-        if (!target || !target->isActiveAndEnabled() || !target->accepts(item.tag())) continue;
+nk::BoxCollider* dropTargetFor(Look& look, const nk::Object& item) {
+    for (DropTarget* target : look.all<DropTarget>()) {
+        if (!target->accepts(item.tag())) continue;
         auto* box = target->object().getComponent<nk::BoxCollider>();
         if (box && box->isTrigger && box->isActiveAndEnabled()) return box;
     }
@@ -124,11 +115,9 @@ nk::BoxCollider* dropTargetFor(nk::World& world, const nk::Object& item) {
 }
 
 // An item a target took is still at work there (a salting): the child watches it to the end.
-bool aTargetIsWorking(nk::World& world) {
-    for (nk::Component* c : world.components())
-        if (auto* target = dynamic_cast<DropTarget*>(c); target && target->isActiveAndEnabled() && target->working())
-            return true;
-    return false;
+bool aTargetIsWorking(Look& look) {
+    const auto& targets = look.all<DropTarget>();
+    return std::any_of(targets.begin(), targets.end(), [](const DropTarget* t) { return t->working(); });
 }
 
 bool canAfford(const ScoreLocking& coinUnlock) {
@@ -158,6 +147,7 @@ bool standsStill(const nk::Object& object) {
 }  // namespace
 
 void Autoplay::drive(nk::World& world, nk::Input& input) {
+    look_.emplace(world);
     if (!finished_) {
         if (world.sceneName() != scene_) sceneChanged(world);
         if (!finished_) {
@@ -231,26 +221,26 @@ void Autoplay::decide(nk::World& world) {
 
 void Autoplay::playMenu(nk::World& world) {
     // The rate-us panel covers the menu: say "later" first.
-    if (TouchButton* later = buttonCalling(world, "OpenRateUsPanel", kLaterButton)) {
+    if (TouchButton* later = buttonCalling(*look_, "OpenRateUsPanel", kLaterButton)) {
         tapButton(world, *later);
         return;
     }
     if (lastWords_) {
         if (balloonsVisited_) {
             stop(world, *lastWords_);
-        } else if (TouchButton* balloons = buttonCalling(world, "OnClickBalloons")) {
+        } else if (TouchButton* balloons = buttonCalling(*look_, "OnClickBalloons")) {
             balloonsVisited_ = true;
             tapButton(world, *balloons);
         }
         return;
     }
-    if (TouchButton* play = buttonCalling(world, "OnClickPlay"))
+    if (TouchButton* play = buttonCalling(*look_, "OnClickPlay"))
         tapButton(world, *play);
 }
 
 void Autoplay::playTitle(nk::World& world) {
     // The buttons swing once they have landed: then play stands still enough to tap.
-    TouchButton* play = buttonCalling(world, "play");
+    TouchButton* play = buttonCalling(*look_, "play");
     if (play && play->object().getComponent<niddle>()) tapButton(world, *play);
 }
 
@@ -259,12 +249,11 @@ void Autoplay::playBalloons(nk::World& world) {
     if (aimedAtBalloon_ && !tappedBalloon_) ++balloonsPopped_;
     aimedAtBalloon_ = false;
     if (balloonsPopped_ >= kBalloonsToPop) {
-        if (TouchButton* home = buttonCalling(world, "home")) tapButton(world, *home);
+        if (TouchButton* home = buttonCalling(*look_, "home")) tapButton(world, *home);
         return;
     }
-    for (nk::Component* c : world.components()) {
-        auto* button = dynamic_cast<TouchButton*>(c);
-        if (!button || !button->isActiveAndEnabled() || button->object().tag() != "baloon") continue;
+    for (TouchButton* button : look_->all<TouchButton>()) {
+        if (button->object().tag() != "baloon") continue;
         const nk::Vec3 middle = centreOf(*button->object().getComponent<nk::BoxCollider>());
         if (std::abs(middle.y) > kBalloonReach) continue;
         tappedBalloon_ = &button->object();
@@ -276,11 +265,11 @@ void Autoplay::playBalloons(nk::World& world) {
 
 void Autoplay::playSelection(nk::World& world) {
     if (lastWords_) {  // on the way back to the menu
-        if (TouchButton* home = buttonCalling(world, "home")) tapButton(world, *home);
+        if (TouchButton* home = buttonCalling(*look_, "home")) tapButton(world, *home);
         return;
     }
     if (playLocks(world)) return;
-    if (TouchButton* pasta = buttonCalling(world, "LoadLevel", nextPasta_)) {
+    if (TouchButton* pasta = buttonCalling(*look_, "LoadLevel", nextPasta_)) {
         nextPasta_ = nextPasta_ % SelectionScene::PastaShapes + 1;
         if (locked(*pasta)) return;
         tapButton(world, *pasta);
@@ -291,22 +280,21 @@ void Autoplay::playSelection(nk::World& world) {
 
 bool Autoplay::playLocks(nk::World& world) {
     // An open coin pop-up: pay when the coins are there, else close it.
-    if (TouchButton* pay = buttonCalling(world, "CheckScore")) {
+    if (TouchButton* pay = buttonCalling(*look_, "CheckScore")) {
         const auto* coinUnlock = pay->targetObject ? pay->targetObject->getComponent<ScoreLocking>() : nullptr;
-        TouchButton* tapped = coinUnlock && canAfford(*coinUnlock) ? pay : buttonCalling(world, "ClosePopUp");
+        TouchButton* tapped = coinUnlock && canAfford(*coinUnlock) ? pay : buttonCalling(*look_, "ClosePopUp");
         if (tapped) tapButton(world, *tapped);
         return true;
     }
     // An open watch pop-up: watch when a video is ready, else close it.
-    if (TouchButton* watch = buttonCalling(world, "WatchVideo")) {
-        TouchButton* tapped = rewardedVideoReady() ? watch : buttonCalling(world, "ClosePopUp");
+    if (TouchButton* watch = buttonCalling(*look_, "WatchVideo")) {
+        TouchButton* tapped = rewardedVideoReady() ? watch : buttonCalling(*look_, "ClosePopUp");
         if (tapped) tapButton(world, *tapped);
         return true;
     }
     const auto* coinUnlock = world.findComponent<ScoreLocking>();
-    for (nk::Component* c : world.components()) {
-        auto* lock = dynamic_cast<UnlockItem*>(c);
-        if (!lock || lock->destroyed() || !lock->isActiveAndEnabled()) continue;
+    for (UnlockItem* lock : look_->all<UnlockItem>()) {
+        if (lock->destroyed()) continue;
         const bool opens = lock->_MultiVideo ? coinUnlock && canAfford(*coinUnlock) : rewardedVideoReady();
         if (!opens) continue;
         if (auto* button = lock->object().getComponent<TouchButton>()) {
@@ -320,7 +308,7 @@ bool Autoplay::playLocks(nk::World& world) {
 void Autoplay::playStep(nk::World& world) {
     if (pressGridChoice(world)) return;
 
-    if (dg* handle = draggableItem(world, delivered_)) {
+    if (dg* handle = draggableItem(*look_, delivered_)) {
         if (seenHandle_.get() != handle) {
             seenHandle_ = handle;
             pause(world, kNoticeNewItem);
@@ -328,7 +316,7 @@ void Autoplay::playStep(nk::World& world) {
         }
         nk::Object& item = handle->object();
         auto* grip = item.getComponent<nk::BoxCollider>();
-        nk::BoxCollider* target = dropTargetFor(world, item);
+        nk::BoxCollider* target = dropTargetFor(*look_, item);
         if (grip && target) {
             if (nk::Motion::Count(&item) == 0) startDrag(world, item, centreOf(*grip), centreOf(*target));
             return;  // else wait until it stands still
@@ -337,7 +325,7 @@ void Autoplay::playStep(nk::World& world) {
 
     nk::Object* next = world.find("next");
     if (next && next->getComponent<rightarrow>()) {
-        if (aTargetIsWorking(world)) return;
+        if (aTargetIsWorking(*look_)) return;
         if (seenNext_.get() != next) {  // a moment to enjoy the banner first
             seenNext_ = next;
             pause(world, kLookAtNewScene);
@@ -350,7 +338,7 @@ void Autoplay::playStep(nk::World& world) {
         }
     }
 
-    if (TouchButton* pointedAt = buttonUnderShownHand(world)) {
+    if (TouchButton* pointedAt = buttonUnderShownHand(*look_)) {
         if (seenHandle_.get() != pointedAt) {  // the hand shows it first
             seenHandle_ = pointedAt;
             pause(world, kNoticeNewItem);
@@ -367,9 +355,8 @@ void Autoplay::playStep(nk::World& world) {
 // one press on each per visit, once it stands still where it slid in.
 bool Autoplay::pressGridChoice(nk::World& world) {
     std::vector<TouchButton*> grid;
-    for (nk::Component* c : world.components()) {
-        auto* button = dynamic_cast<TouchButton*>(c);
-        if (!button || !button->isActiveAndEnabled() || button->ObjectNumber == 0 || !button->object().parent() ||
+    for (TouchButton* button : look_->all<TouchButton>()) {
+        if (button->ObjectNumber == 0 || !button->object().parent() ||
             !onInterfaceCanvas(button->object()) || among(pressedGrids_, button->object().parent()) ||
             !standsStill(button->object()))
             continue;
@@ -426,9 +413,8 @@ std::string Autoplay::report() const {
 // One choice per visit of a scene, once the list stands still where it slid in.
 void Autoplay::chooseFromList(nk::World& world) {
     if (chosenFromList_) return;
-    for (nk::Component* c : world.components()) {
-        auto* list = dynamic_cast<ScrollList*>(c);
-        if (!list || !list->isActiveAndEnabled() || !list->content || !list->settled() ||
+    for (ScrollList* list : look_->all<ScrollList>()) {
+        if (!list->content || !list->settled() ||
             !standsStill(list->object()))
             continue;
         std::vector<ListCard*> shown;

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/Look.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 #include "platform/input/Input.h"
@@ -83,6 +84,7 @@ private:
     nk::Vec2 toScreen(nk::World& world, nk::Vec3 at) const;
 
     std::optional<int> dishes_;
+    std::optional<Look> look_;  // this frame's
     bool finished_ = false;
     int dishesServed_ = 0;
     int nextPasta_ = 1;
