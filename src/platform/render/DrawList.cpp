@@ -71,6 +71,11 @@ int rasterScaleFor(float screenScale) {
     return 4;
 }
 
+int rasterScaleOf(const Object& object) {
+    const Vec2 scale = drawnScale(object);
+    return rasterScaleFor(std::max(std::abs(scale.x), std::abs(scale.y)));
+}
+
 void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteSize) {
     commands_.clear();
     entries_.clear();
@@ -121,7 +126,7 @@ void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSize
     const Vec2 offset = r.material.empty() ? Vec2{} : world.materials().offset(r.material);
 
     const Vec2 scale = drawnScale(o);
-    command.rasterScale = rasterScaleFor(std::max(std::abs(scale.x), std::abs(scale.y)));
+    command.rasterScale = rasterScaleOf(o);
     const LocalToScreen at = LocalToScreen::of(view_, xy(o.position()), o.eulerAngles().z,
                                                {r.flipX ? -scale.x : scale.x, r.flipY ? -scale.y : scale.y});
     for (const SpritePiece& piece : spritePieces(fill, offset))

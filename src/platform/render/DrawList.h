@@ -17,6 +17,7 @@
 namespace nk {
 
 class Component;
+class Object;
 class ParticleSystem;
 class SpriteRenderer;
 class World;
@@ -77,6 +78,8 @@ Quad textQuad(const DrawCommand& text, Vec2 worldSize);
 // How much sharper than its size at scale 1 a sprite drawn at `screenScale` is rasterised: a few
 // sizes only, so a sprite that pulses does not rasterise again every frame.
 int rasterScaleFor(float screenScale);
+// The raster scale the object's sprite is drawn at as the object stands now.
+int rasterScaleOf(const Object& object);
 
 class DrawList {
 public:

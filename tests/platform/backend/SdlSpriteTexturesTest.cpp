@@ -150,6 +150,28 @@ TEST(PicturesMadeAhead, DrawTheFrameAPictureMadeThenWouldAndNeverAtAnotherSize) 
     EXPECT_EQ(frameOf(w, {320, 180}, nk::Vec2{640, 360}, error), plain) << "made ahead for a bigger window";
 }
 
+// A hint that waits hidden at nearly twice its picture's size (the glow round the bowl) is made at that
+// size once its scene has loaded, so showing it later costs no rasterising in that frame.
+TEST(EnlargedPictures, AreMadeAtTheirSizeOnceTheSceneHasLoadedThoughStillHidden) {
+    json kitchen = sceneWith({"milk"});
+    kitchen["objects"].push_back({{"name", "hint"},
+                                  {"scale", {1.75, 0.6, 1}},
+                                  {"components", {{{"type", "SpriteRenderer"}, {"sprite", "glow"}, {"enabled", false}}}}});
+    SceneFolder folder{{{"Kitchen", kitchen}}};
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder.path(), .camera = false}};
+    std::string error;
+    auto frames = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
+    if (!frames) GTEST_SKIP() << "no offscreen frames here: " << error;
+    w->loadSceneNow("Kitchen");
+    const int glow = w->sprites().idOf("glow");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frames->canvas().draw(w.world());
+    } while (!frames->canvas().sprites().holds(glow, 2) && std::chrono::steady_clock::now() < giveUp);
+    EXPECT_TRUE(frames->canvas().sprites().holds(glow, 2));
+}
+
 TEST(SceneSprites, AreTheTextsOfTheSceneFileThatNameSprites) {
     SceneFolder folder{{{"Kitchen", {{"objects",
                                       {{{"name", "coin"}, {"components", {{{"type", "Looks"}, {"looks", {"egg", "milk"}}}}}},

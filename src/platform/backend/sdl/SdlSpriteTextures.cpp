@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/SvgSize.h"
 #include "platform/render/VisiblePart.h"
 #include "platform/scenes/SceneLoader.h"
@@ -160,9 +161,20 @@ void SdlSpriteTextures::prepare(World& world, int id, bool scrolls) {
     rasteriser_.queue(jobFor(world, id, 1, scrolls ? std::optional(UnitRect{}) : std::nullopt));
 }
 
+void SdlSpriteTextures::prepareEnlarged(World& world) {
+    for (const Component* c : world.components()) {
+        const auto* r = dynamic_cast<const SpriteRenderer*>(c);
+        if (!r || r->destroyed() || r->sprite.id < 0 || failed_.count(r->sprite.id)) continue;
+        const int rasterScale = rasterScaleOf(r->object());
+        if (rasterScale != 1 && !textures_.count({r->sprite.id, rasterScale}))
+            rasteriser_.queue(jobFor(world, r->sprite.id, rasterScale, std::nullopt));
+    }
+}
+
 void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>& frame) {
     if (world.sceneLoads() != sceneLoadsSeen_) {
         keepOnly(world, frame);
+        prepareEnlarged(world);
         sceneLoadsSeen_ = world.sceneLoads();
         std::erase_if(queuedScenes_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
         std::erase_if(queuedSprites_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });

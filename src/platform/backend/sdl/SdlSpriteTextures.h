@@ -75,6 +75,9 @@ private:
     // `scrolls`: drawn through a material, so made whole.
     void prepare(World& world, int spriteId, bool scrolls);
     void keepOnly(World& world, const std::vector<DrawCommand>& frame);
+    // A scene's sprites drawn larger than their pictures (a hint that pulses at twice its size) are
+    // made at that size once it has loaded, shown or still hidden: a scene's file gives no sizes.
+    void prepareEnlarged(World& world);
 
     SDL_Renderer* renderer_;
     ScreenView view_;
