@@ -52,6 +52,13 @@ bool kioskExitChordDown() {
     return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_Q] && (mods & KMOD_CTRL) && (mods & KMOD_ALT);
 }
 
+// The pixels the window will have: the desktop's when it is full screen.
+Vec2 windowPixels(const World& world) {
+    SDL_DisplayMode desktop;
+    if (world.fullScreen() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) return {float(desktop.w), float(desktop.h)};
+    return world.screenSize();
+}
+
 void setWindowIcon(World& world, SDL_Window* window) {
     const std::string path = world.config().assetsDir + "/icons/noodle-kitchen.svg";
     SurfacePtr icon(IMG_Load(path.c_str()));
@@ -64,8 +71,8 @@ void setWindowIcon(World& world, SDL_Window* window) {
 
 class SdlBackend : public Backend {
 public:
-    SdlBackend(WindowPtr window, std::unique_ptr<SdlCanvas> canvas, WindowSettings settings)
-        : window_(std::move(window)), canvas_(std::move(canvas)), settings_(settings) {}
+    SdlBackend(WindowPtr window, std::unique_ptr<SdlCanvas> canvas, WindowSettings settings, Vec2 windowed)
+        : window_(std::move(window)), canvas_(std::move(canvas)), settings_(settings), windowed_(windowed) {}
     ~SdlBackend() override {
         canvas_.reset();
         window_.reset();
@@ -209,15 +216,28 @@ private:
         }
     }
 
+    // With no window manager (a bare X session, as a kiosk may run) nothing makes the window cover the
+    // screen but its own size and place: it is given them on the way to full screen, and its windowed
+    // ones on the way back.
     void followFullScreen(const World& world) {
         const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        if (full != world.fullScreen())
-            SDL_SetWindowFullscreen(window_.get(), world.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (full == world.fullScreen()) return;
+        if (world.fullScreen()) {
+            const Vec2 screen = windowPixels(world);
+            SDL_SetWindowPosition(window_.get(), 0, 0);
+            SDL_SetWindowSize(window_.get(), int(std::lround(screen.x)), int(std::lround(screen.y)));
+            SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(window_.get(), 0);
+            SDL_SetWindowSize(window_.get(), int(std::lround(windowed_.x)), int(std::lround(windowed_.y)));
+            SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
     }
 
     WindowPtr window_;
     std::unique_ptr<SdlCanvas> canvas_;
     WindowSettings settings_;
+    Vec2 windowed_;  // the window's size when not full screen
     HeldChord kioskExit_{kKioskExitHold};
     SdlInputReader reader_;
     Uint64 lastCounter_ = 0;
@@ -239,13 +259,6 @@ bool onADisplay() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetError("SDL found only its \"%s\" video driver", driver.c_str());
     return false;
-}
-
-// The pixels the window will have: the desktop's when it opens full screen.
-Vec2 windowPixels(const World& world) {
-    SDL_DisplayMode desktop;
-    if (world.fullScreen() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) return {float(desktop.w), float(desktop.h)};
-    return world.screenSize();
 }
 
 }  // namespace
@@ -272,11 +285,14 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
                      SDL_GetError());
         return nullptr;
     }
-    const Vec2 size = world.screenSize();
+    const Vec2 windowed = world.screenSize();
+    // Full screen, it opens at the screen's size already: with no window manager nothing else would
+    // make it cover the screen.
+    const Vec2 size = windowPixels(world);
     // Opening the window and its renderer is the slow part of a start: the first frame's pictures
     // are made meanwhile, at the size the window is about to have.
     auto sprites = std::make_unique<SdlSpriteTextures>();
-    sprites->makeAhead(world, windowPixels(world));
+    sprites->makeAhead(world, size);
     const Uint32 fullScreen = world.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     WindowPtr window(SDL_CreateWindow("Noodle Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       int(std::lround(size.x)), int(std::lround(size.y)),
@@ -292,7 +308,7 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
     }
     setWindowIcon(world, window.get());
     auto canvas = std::make_unique<SdlCanvas>(std::move(renderer), world, std::move(sprites));
-    auto backend = std::make_unique<SdlBackend>(std::move(window), std::move(canvas), settings);
+    auto backend = std::make_unique<SdlBackend>(std::move(window), std::move(canvas), settings, windowed);
     backend->readWindowSize(world);
     return backend;
 }
