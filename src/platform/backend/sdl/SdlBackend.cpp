@@ -223,6 +223,9 @@ private:
         const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (full == world.fullScreen()) return;
         if (world.fullScreen()) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_.get(), &w, &h);
+            if (w > 0 && h > 0) windowed_ = {float(w), float(h)};  // as the child left it
             const Vec2 screen = windowPixels(world);
             SDL_SetWindowPosition(window_.get(), 0, 0);
             SDL_SetWindowSize(window_.get(), int(std::lround(screen.x)), int(std::lround(screen.y)));
@@ -237,7 +240,7 @@ private:
     WindowPtr window_;
     std::unique_ptr<SdlCanvas> canvas_;
     WindowSettings settings_;
-    Vec2 windowed_;  // the window's size when not full screen
+    Vec2 windowed_;  // the window's size when not full screen: what it opened at, or was last
     HeldChord kioskExit_{kKioskExitHold};
     SdlInputReader reader_;
     Uint64 lastCounter_ = 0;
