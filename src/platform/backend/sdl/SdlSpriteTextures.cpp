@@ -155,20 +155,17 @@ void SdlSpriteTextures::makeAhead(World& world, Vec2 pixels) {
             rasteriser_.queue(jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount)));
 }
 
-void SdlSpriteTextures::prepare(World& world, int id, bool scrolls) {
-    const std::pair<int, int> key{id, 1};
-    if (textures_.count(key) || failed_.count(id) || waitingToUpload(key)) return;
-    rasteriser_.queue(jobFor(world, id, 1, scrolls ? std::optional(UnitRect{}) : std::nullopt));
+void SdlSpriteTextures::prepare(World& world, int id, int rasterScale, bool scrolls) {
+    const std::pair<int, int> key{id, rasterScale};
+    if (id < 0 || textures_.count(key) || failed_.count(id) || waitingToUpload(key)) return;
+    rasteriser_.queue(jobFor(world, id, rasterScale, scrolls ? std::optional(UnitRect{}) : std::nullopt));
 }
 
 void SdlSpriteTextures::prepareEnlarged(World& world) {
-    for (const Component* c : world.components()) {
-        const auto* r = dynamic_cast<const SpriteRenderer*>(c);
-        if (!r || r->destroyed() || r->sprite.id < 0 || failed_.count(r->sprite.id)) continue;
-        const int rasterScale = rasterScaleOf(r->object());
-        if (rasterScale != 1 && !textures_.count({r->sprite.id, rasterScale}))
-            rasteriser_.queue(jobFor(world, r->sprite.id, rasterScale, std::nullopt));
-    }
+    for (const Component* c : world.components())
+        if (const auto* r = dynamic_cast<const SpriteRenderer*>(c); r && !r->destroyed())
+            if (const int rasterScale = rasterScaleOf(r->object()); rasterScale != 1)
+                prepare(world, r->sprite.id, rasterScale, false);
 }
 
 void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>& frame) {
@@ -182,10 +179,10 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     for (const World::PreparedScene& p : world.preparedScenes()) {
         if (!queuedScenes_.insert({p.name, p.duringLoad}).second) continue;
         const SceneLoader::Pictures& pictures = world.scenes().picturesOf(p.name);
-        for (int id : pictures.sprites) prepare(world, id, pictures.scrolling.count(id) > 0);
+        for (int id : pictures.sprites) prepare(world, id, 1, pictures.scrolling.count(id) > 0);
     }
     for (const World::PreparedSprite& p : world.preparedSprites())
-        if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, false);
+        if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, false);
 
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();

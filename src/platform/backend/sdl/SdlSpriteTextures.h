@@ -72,8 +72,9 @@ private:
     UnitRect neededFor(World& world, const DrawCommand& command, int quadCount);
     Picture upload(World& world, Rastered made);
     bool waitingToUpload(std::pair<int, int> key) const;
-    // `scrolls`: drawn through a material, so made whole.
-    void prepare(World& world, int spriteId, bool scrolls);
+    // Queues the picture unless it is held, failed or waiting to upload. `scrolls`: drawn through a
+    // material, so made whole.
+    void prepare(World& world, int spriteId, int rasterScale, bool scrolls);
     void keepOnly(World& world, const std::vector<DrawCommand>& frame);
     // A scene's sprites drawn larger than their pictures (a hint that pulses at twice its size) are
     // made at that size once it has loaded, shown or still hidden: a scene's file gives no sizes.
