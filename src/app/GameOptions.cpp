@@ -20,7 +20,7 @@ const char* gameUsage() {
            "  --screenshot T:FILE   a PNG of the frame at game time T (repeatable)\n"
            "  --size WxH            window or offscreen size in pixels (default 1280x720)\n"
            "  --assets DIR          the assets folder\n"
-           "  --trace FILE          engine events, one JSON object per line\n"
+           "  --trace FILE          engine events, one JSON object per line (-: standard output)\n"
            "  --print-prefs         print the preference store of --data-dir and exit\n"
            "  --scene NAME          start in this scene instead of the boot scene\n"
            "  --ads-latency S       seconds a house ad takes to load (default 1)\n"

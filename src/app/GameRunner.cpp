@@ -53,9 +53,19 @@ int runGame(const GameOptions& options) {
                      "give --data-dir a folder the game may write to\n");
         return 2;
     }
+    // What the run holds until its last frame. On the heap: in the browser the frames come after
+    // runGame has handed the page back (see driveFrames), and they are the last to let go of it.
+    struct Run {
+        std::unique_ptr<nk::DataFolderLock> dataLock;
+        std::unique_ptr<nk::World> world;
+        std::unique_ptr<Autoplay> autoplay;
+        std::unique_ptr<Monkey> monkey;
+        std::unique_ptr<nk::Backend> backend;
+    };
+    const auto held = std::make_shared<Run>();
     std::string problem;
-    const auto dataLock = nk::DataFolderLock::take(dataDir, problem);  // held until the run ends
-    if (!dataLock) {
+    held->dataLock = nk::DataFolderLock::take(dataDir, problem);  // held until the run ends
+    if (!held->dataLock) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
         return 2;
     }
@@ -72,7 +82,8 @@ int runGame(const GameOptions& options) {
                                  .traceFile = options.traceFile,
                                  .adsLatency = options.adsLatency,
                                  .adsFill = options.adsFill};
-    nk::World world(config);
+    held->world = std::make_unique<nk::World>(config);
+    nk::World& world = *held->world;
     if (!world.outputsOpen()) {
         std::fprintf(stderr, "noodle-kitchen: cannot write the log file '%s' or the trace file '%s'\n",
                      options.logFile.c_str(), options.traceFile.c_str());
@@ -87,44 +98,56 @@ int runGame(const GameOptions& options) {
     nk::RunOptions run;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
-    std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay) {
-        autoplay = std::make_unique<Autoplay>(options.dishes);
-        run.driver = [&](nk::World& w, nk::Input& in) { autoplay->drive(w, in); };
-        run.done = [&](nk::World&) { return autoplay->finished(); };
+        Autoplay* autoplay = (held->autoplay = std::make_unique<Autoplay>(options.dishes)).get();
+        run.driver = [autoplay](nk::World& w, nk::Input& in) { autoplay->drive(w, in); };
+        run.done = [autoplay](nk::World&) { return autoplay->finished(); };
     }
-    std::unique_ptr<Monkey> monkey;
     if (options.monkey) {
-        monkey = std::make_unique<Monkey>(*options.monkey, options.seed);
-        run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
-        run.done = [&](nk::World& w) {
+        Monkey* monkey = (held->monkey = std::make_unique<Monkey>(*options.monkey, options.seed)).get();
+        run.driver = [monkey](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
+        run.done = [monkey](nk::World& w) {
             monkey->check(w);
             return monkey->finished();
         };
     }
     if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
+    // A bad scene ends the run with its message, and coins earned in the last half second before it
+    // stay earned.
+    const auto sceneError = [](nk::World& w, const nk::SceneError& e) {
+        std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
+        w.prefs().save();
+        return 2;
+    };
+    run.pacing = options.headless ? nk::Pacing::FlatOut : nk::Pacing::Display;
+    run.finish = [held, sceneError](int status, std::exception_ptr failure) {
+        if (failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const nk::SceneError& e) {
+                return sceneError(*held->world, e);
+            }
+        }
+        if (held->autoplay) std::fputs(held->autoplay->report().c_str(), stdout);
+        if (!held->monkey) return status;
+        std::fputs(held->monkey->report(*held->world).c_str(), stdout);
+        return held->monkey->brokeARule() ? 1 : status;
+    };
     try {
         const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
         // Before the window opens, which makes the first frame's pictures meanwhile.
         world.loadSceneNow(options.scene ? *options.scene : order.front());
-        std::unique_ptr<nk::Backend> backend;
         if (options.headless) {
             auto headless = std::make_unique<nk::HeadlessBackend>();
             if (!options.screenshots.empty() && !headless->openFrames(world)) return 1;
-            backend = std::move(headless);
+            held->backend = std::move(headless);
         } else {
-            backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
+            held->backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
         }
-        if (!backend) return 1;
-        const int status = nk::runLoop(world, *backend, std::move(run));
-        if (autoplay) std::fputs(autoplay->report().c_str(), stdout);
-        if (!monkey) return status;
-        std::fputs(monkey->report(world).c_str(), stdout);
-        return monkey->brokeARule() ? 1 : status;
+        if (!held->backend) return 1;
+        return nk::runLoop(world, *held->backend, std::move(run));
     } catch (const nk::SceneError& e) {
-        std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
-        world.prefs().save();  // coins earned in the last half second before a bad scene stay earned
-        return 2;
+        return sceneError(world, e);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/prefs/KeepSaved.h"
+
 namespace nk {
 
 namespace {
@@ -177,6 +179,7 @@ bool PrefStore::save() {
             report("Preference store: could not save (" + error + "); the last saved store is unchanged");
             return false;
         }
+        keepSaved();
     }
     unsaved_ = false;
     if (onSaved_) onSaved_();

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and freetype for the browser with emcc, from Debian's
+# own source packages, into PREFIX (include/ and lib/). Emscripten's SDL ports would download their
+# sources from the internet; Debian's sources come through apt, from the places this machine already
+# installs its packages from (its deb lines, read as deb-src lines in an apt set-up of our own, so the
+# machine's apt is left as it was).
+#   tools/web/libraries.sh PREFIX
+# Run once per machine: tools/web.sh calls it when PREFIX has no finished build.
+set -euo pipefail
+prefix="$1"
+jobs="${NOODLE_JOBS:-6}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# apt's set-up: the machine's enabled package sources as source-package sources.
+mkdir -p "$work/apt/parts" "$work/apt/lists/partial" "$work/src"
+: > "$work/apt/sources.list"
+for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && { sed 's/^Types:.*/Types: deb-src/' "$f"; echo; } >> "$work/apt/parts/machine.sources"
+done
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] && sed -n 's/^deb\s/deb-src /p' "$f" >> "$work/apt/sources.list"
+done
+apt_get() {
+    apt-get -q -o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts="$work/apt/parts" \
+        -o Dir::State::Lists="$work/apt/lists" -o APT::Sandbox::User=root "$@"
+}
+apt_get update >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; exit 1; }
+(cd "$work/src" && apt_get source libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype) >"$work/source.log" 2>&1 ||
+    { cat "$work/source.log" >&2; exit 1; }
+src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
+
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's own JavaScript tools need Debian's acorn
+flags="-O2"
+rm -rf "$prefix"
+mkdir -p "$prefix/include/SDL2" "$prefix/lib"
+toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+# SDL2: its own CMake build knows the browser.
+emcmake cmake -S "$(src libsdl2)" -B "$work/sdl2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_THREADS=OFF -DCMAKE_C_FLAGS="$flags" >"$work/sdl2.log" 2>&1 || { tail -n 30 "$work/sdl2.log" >&2; exit 1; }
+cmake --build "$work/sdl2" -j"$jobs" >>"$work/sdl2.log" 2>&1 && cmake --install "$work/sdl2" >>"$work/sdl2.log" 2>&1 ||
+    { tail -n 30 "$work/sdl2.log" >&2; exit 1; }
+
+# freetype: no optional libraries (no zlib, png, bzip2, brotli or harfbuzz).
+emcmake cmake -S "$(src freetype)" -B "$work/freetype" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DCMAKE_C_FLAGS="$flags" \
+    >"$work/freetype.log" 2>&1 || { tail -n 30 "$work/freetype.log" >&2; exit 1; }
+cmake --build "$work/freetype" -j"$jobs" >>"$work/freetype.log" 2>&1 && cmake --install "$work/freetype" >>"$work/freetype.log" 2>&1 ||
+    { tail -n 30 "$work/freetype.log" >&2; exit 1; }
+
+# The three satellites are a handful of C files each: compiled straight through emcc with only the
+# loaders the game uses, so no build system has to find the others.
+satellite() {  # NAME SOURCE_DIR HEADER DEFINES... -- FILES...
+    local name="$1" dir="$2" header="$3"; shift 3
+    local defines=() files=()
+    while [ "$1" != "--" ]; do defines+=("$1"); shift; done
+    shift
+    files=("$@")
+    mkdir -p "$work/$name"
+    local objects=()
+    for f in "${files[@]}"; do
+        local o="$work/$name/$(basename "$f" .c).o"
+        emcc $flags -I"$prefix/include/SDL2" -I"$prefix/include/freetype2" "${defines[@]}" -c "$dir/$f" -o "$o" &
+        objects+=("$o")
+    done
+    wait
+    emar rcs "$prefix/lib/lib$name.a" "${objects[@]}"
+    cp "$dir/$header" "$prefix/include/SDL2/"
+}
+image="$(src libsdl2-image)"
+satellite SDL2_image "$image" SDL_image.h -DLOAD_PNG -DLOAD_SVG -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_PNG=1 -- \
+    IMG.c IMG_png.c IMG_svg.c IMG_stb.c IMG_bmp.c IMG_avif.c IMG_gif.c IMG_jpg.c IMG_jxl.c IMG_lbm.c IMG_pcx.c \
+    IMG_pnm.c IMG_qoi.c IMG_tga.c IMG_tif.c IMG_webp.c IMG_xcf.c IMG_xpm.c IMG_xv.c IMG_xxx.c IMG_WIC.c
+mixer="$(src libsdl2-mixer)"
+satellite SDL2_mixer "$mixer" include/SDL_mixer.h -DMUSIC_OGG -DOGG_USE_STB -DMUSIC_WAV -I"$mixer/include" \
+    -I"$mixer/src" -I"$mixer/src/codecs" -- \
+    src/codecs/load_aiff.c src/codecs/load_voc.c src/codecs/mp3utils.c src/codecs/music_ogg.c src/codecs/music_ogg_stb.c \
+    src/codecs/music_wav.c src/effect_position.c src/effect_stereoreverse.c src/effects_internal.c src/mixer.c \
+    src/music.c src/utils.c
+ttf="$(src libsdl2-ttf)"
+satellite SDL2_ttf "$ttf" SDL_ttf.h -- SDL_ttf.c
+echo "built SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and freetype for the browser in $prefix"
