@@ -18,3 +18,9 @@ build/asan/noodle-kitchen --headless --autoplay --seconds 300 --data-dir "$data/
     { tail -n 40 "$data/autoplay.log"; exit 1; }
 build/asan/noodle-kitchen --monkey 3000 --data-dir "$data/monkey" --log "$data/monkey.log" ||
     { tail -n 40 "$data/monkey.log"; exit 1; }
+
+# The browser build, played in Debian's Chromium, headless (its libraries are built once per machine:
+# about 4 minutes on six cores, then reused).
+NOODLE_JOBS="$(nproc)" bash tools/web.sh
+(cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
+node tools/web/browser-test.mjs build/web/site build/debug/noodle-kitchen

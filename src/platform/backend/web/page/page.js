@@ -35,22 +35,21 @@
     canvas.style.height = sized[2] + 'px';
   }
 
-  // The first touch, click or key: full screen in landscape where the browser allows. (The sound
-  // starts at the same gesture: SDL asks the page to resume it then, as browsers require.)
-  function firstGesture() {
+  // The first touch, click or key that lets a page do so (a finger's lifting, not its landing):
+  // full screen in landscape where the browser allows, and the sound, which browsers start only then.
+  var asked = false;
+  function gesture() {
     var root = document.documentElement;
-    if (!sized && !document.fullscreenElement && root.requestFullscreen) {
+    if (!asked && !sized && !document.fullscreenElement && root.requestFullscreen) {
+      asked = true;
       root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
         if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
       }).catch(function () {});
     }
+    var sound = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    if (sound && sound.state === 'suspended') sound.resume();
   }
-  ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
-    window.addEventListener(type, function once() {
-      window.removeEventListener(type, once, true);
-      firstGesture();
-    }, true);
-  });
+  ['pointerup', 'touchend', 'keydown'].forEach(function (type) { window.addEventListener(type, gesture, true); });
   document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
 
