@@ -17,6 +17,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "shell/Journey.h"
 #include "shell/SoundSetting.h"
 
 namespace noodle {
@@ -107,6 +108,7 @@ int runGame(const GameOptions& options) {
     if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
     try {
         const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
+        Journey::of(world);
         // Before the window opens, which makes the first frame's pictures meanwhile.
         world.loadSceneNow(options.scene ? *options.scene : order.front());
         std::unique_ptr<nk::Backend> backend;
