@@ -17,7 +17,8 @@
 
 namespace nk {
 
-World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
+World::World(WorldConfig config)
+    : config_(std::move(config)), random_(config_.seed), words_(config_.localeDir) {
     // Log and trace first: the store reports a damaged file while it loads.
     outputsOpen_ = log_.open(config_.logFile);
     if (!config_.traceFile.empty()) outputsOpen_ = trace_.open(config_.traceFile) && outputsOpen_;

@@ -23,6 +23,7 @@
 #include "platform/core/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/sequence/SequenceScheduler.h"
+#include "platform/text/Words.h"
 
 namespace nk {
 
@@ -45,6 +46,7 @@ enum class ScreenOrientation { Any, LandscapeLeft, LandscapeRight, Portrait };
 
 struct WorldConfig {
     std::string assetsDir = "assets";
+    std::string localeDir{};  // the compiled catalogues, one folder per language; empty: English only
     std::string dataDir{};    // where the preference store lives; empty: keep it in memory only
     uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
@@ -162,6 +164,7 @@ public:
     ClipRegistry& clips() { return *clips_; }
     MaterialTable& materials() { return *materials_; }  // texture offsets shared by renderers
     PrefStore& prefs() { return *prefs_; }
+    Words& words() { return words_; }  // the chosen language's words; English until one is chosen
     SceneLoader& scenes() { return *scenes_; }
     AdsSdk& ads() { return *ads_; }
     const WorldConfig& config() const { return config_; }
@@ -247,6 +250,7 @@ private:
     mutable Ref<Camera> mainCamera_;
 
     std::unique_ptr<PrefStore> prefs_;
+    Words words_;
     std::unique_ptr<SpriteRegistry> sprites_;
     std::unique_ptr<ClipRegistry> clips_;
     std::unique_ptr<MaterialTable> materials_;

@@ -77,6 +77,7 @@ void SdlCanvas::draw(World& world) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     list_.build(world, {float(w), float(h)}, [&](int id) { return sprites_->size(world, id); });
+    text_.speak(world.words().language());
     sprites_->setView(list_.view());
     sprites_->beginFrame(world, list_.commands());
 
