@@ -13,6 +13,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
@@ -73,7 +74,8 @@ int runGame(const GameOptions& options) {
                                  .traceFile = options.traceFile,
                                  .adsLatency = options.adsLatency,
                                  .adsFill = options.adsFill};
-    nk::World world(config);
+    nk::Engine engine(config);
+    nk::World& world = engine.world();
     if (!world.outputsOpen()) {
         std::fprintf(stderr, "noodle-kitchen: cannot write the log file '%s' or the trace file '%s'\n",
                      options.logFile.c_str(), options.traceFile.c_str());
