@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/text/Words.h"
 
 namespace noodle {
 

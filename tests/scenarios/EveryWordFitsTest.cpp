@@ -23,6 +23,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/TextLabel.h"
 #include "platform/scenes/SceneLoader.h"
+#include "platform/text/Words.h"
 #include "shell/LanguageSetting.h"
 #include "support/HeadlessWorld.h"
 

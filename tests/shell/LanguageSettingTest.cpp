@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/prefs/PrefStore.h"
+#include "platform/text/Words.h"
 #include "shell/LanguageSetting.h"
 #include "shell/MenuPlayer.h"
 

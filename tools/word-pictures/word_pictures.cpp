@@ -9,7 +9,9 @@
 #include "app/GameRunner.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/TextLabel.h"
+#include "platform/text/Words.h"
 #include "shell/LanguageSetting.h"
 
 namespace {
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
     noodle::registerGameComponents();
     for (const noodle::Language& language : noodle::kLanguages) {
         noodle::resetRunState();
-        nk::World world({.assetsDir = argv[1], .localeDir = argv[2], .screenSize = {1280, 720}});
+        nk::Engine engine({.assetsDir = argv[1], .localeDir = argv[2], .screenSize = {1280, 720}});
+        nk::World& world = engine.world();
         noodle::setUpWorld(world);
         std::string error;
         if (!world.words().choose(language.code, error)) {

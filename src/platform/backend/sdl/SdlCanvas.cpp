@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/SdlLabelText.h"
 #include "platform/core/World.h"
 #include "platform/render/VisiblePart.h"
+#include "platform/text/Words.h"
 
 namespace nk {
 
