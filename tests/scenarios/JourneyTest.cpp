@@ -3,18 +3,18 @@
 // plays the shorter dish, autoplay included, with nothing rebuilt.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "app/autoplay/Autoplay.h"
 #include "platform/core/World.h"
 #include "shell/Journey.h"
 #include "shell/splashScene.h"
 #include "support/AssetsCopy.h"
+#include "support/GameBinary.h"
 #include "support/HeadlessWorld.h"
 
 using testing_support::AssetsCopy;
-using testing_support::HeadlessOptions;
 using testing_support::HeadlessWorld;
 
 namespace {
@@ -28,6 +28,13 @@ std::string nextFrom(HeadlessWorld& w, const std::string& scene, const std::stri
     w.step();
     EXPECT_EQ(w->sceneName(), "Loading") << scene << " " << call;
     return noodle::splashScene::NextSceneName;
+}
+
+// The journey of a copy of the assets without the mixing and the meat cutting step.
+void leaveOutMixingAndMeat(const AssetsCopy& assets) {
+    nlohmann::json build = assets.read("build");
+    build["journey"] = {"Selection", "MakingScene", "FryScene", "VegetableCutScene", "CookingScene", "TopingScene"};
+    assets.write("build", build);
 }
 
 }  // namespace
@@ -55,30 +62,28 @@ TEST(Journey, LeadsEveryStepToTheNextHomeToThePastaChoiceAndTheServingBackThere)
     EXPECT_EQ(journey.after("Gallery"), "Selection") << "a scene off the journey leads to its start";
 }
 
-TEST(Journey, AStepLeftOutOfTheJourneyInACopyOfTheAssetsIsLeftOutOfTheDish) {
+TEST(Journey, TheGameBinaryPlaysTheShorterDishOfACopyOfTheAssetsWithAStepLeftOut) {
     AssetsCopy assets;
-    nlohmann::json build = assets.read("build");
-    build["journey"] = {"Selection", "MakingScene", "FryScene", "VegetableCutScene", "CookingScene", "TopingScene"};
-    assets.write("build", build);
-    HeadlessOptions options;
-    options.assetsDir = assets.path();
-    HeadlessWorld w(options);
-    noodle::Autoplay player(std::nullopt);
-    w->loadSceneNow("Selection");
-
-    std::vector<std::string> scenes{"Selection"};
-    for (int frame = 0; frame < 300 * 60 && !player.finished(); ++frame) {
-        nk::Input input;
-        player.drive(w.world(), input);
-        w->setInput(input);
-        w->step(HeadlessWorld::kStep);
-        if (w->sceneName() != scenes.back() && w->sceneName() != "Loading") scenes.push_back(w->sceneName());
+    leaveOutMixingAndMeat(assets);
+    testing_support::TempDir data;
+    const auto r = testing_support::runGameBinary("--headless --autoplay --seconds 400 --assets '" + assets.path() +
+                                                  "' --data-dir '" + data.path() + "/store' --log /dev/null --trace '" +
+                                                  data.path() + "/trace.jsonl'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("dish 1: "), std::string::npos) << r.output;
+    std::vector<std::string> dish;  // the scenes from the pasta choice on, the loading screens aside
+    std::ifstream trace(data.path() + "/trace.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] != "scene_loaded") continue;
+        const std::string scene = event["scene"];
+        if (scene == "Selection" || !dish.empty()) dish.push_back(scene);
     }
-    ASSERT_TRUE(player.finished());
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Selection", "MakingScene", "FryScene", "VegetableCutScene",
-                                                "CookingScene", "TopingScene", "Selection"}));
-    EXPECT_EQ(w.logLines().back(), "Autoplay: 1 dish(es) served; stopping");
-    EXPECT_NE(player.report().find("dish 1: "), std::string::npos) << player.report();
+    std::erase(dish, "Loading");
+    ASSERT_GE(dish.size(), 7u);
+    dish.resize(7);
+    EXPECT_EQ(dish, (std::vector<std::string>{"Selection", "MakingScene", "FryScene", "VegetableCutScene",
+                                              "CookingScene", "TopingScene", "Selection"}));
 }
 
 TEST(Journey, AGoOnFromASceneOffTheJourneyGoesToItsStartAndSaysSo) {
