@@ -23,7 +23,8 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)  # the only coroutin
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The page's files: the game's script, its WebAssembly and its data (the assets and the font).
+# The page's files: the game's script, its WebAssembly and its data (the assets, the catalogues of
+# the languages and the font).
 function(noodle_web_link target)
     set(font /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)
     set(web ${CMAKE_SOURCE_DIR}/src/platform/backend/web)
@@ -35,6 +36,7 @@ function(noodle_web_link target)
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-js-functions.json
         "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/platform/prefs/web/storage.js"
         "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+        "SHELL:--preload-file ${CMAKE_BINARY_DIR}/locale@/locale"
         "SHELL:--preload-file ${font}@/fonts/Comfortaa-Bold.ttf")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/prefs/web/storage.js)
     set_target_properties(${target} PROPERTIES SUFFIX ".js")

@@ -62,6 +62,8 @@
   window.Module = {
     canvas: canvas,
     arguments: args,
+    // The browser's language is the game's, as the desktop's LANG is there.
+    preRun: [function () { ENV.LANG = (navigator.language || 'en').replace('-', '_') + '.UTF-8'; }],
     print: function (line) { console.log(line); },
     printErr: function (line) {
       console.warn(line);
