@@ -160,3 +160,11 @@ TEST(GameStart, OneGamePerDataFolderAndAKilledGameNeverBlocksTheNextStart) {
     const auto next = runGameBinary("--headless --seconds 1 --data-dir '" + dataDir + "'");
     EXPECT_EQ(next.status, 0) << next.output;
 }
+
+// "--trace -": the events on standard output, one JSON object a line, as the browser's console shows them.
+TEST(GameStart, TraceToTheDashGoesToStandardOutput) {
+    TempDir dir;
+    const auto r = runGameBinary("--headless --seconds 0.5 --scene MainMenu --trace - --data-dir '" + dir.path() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(R"({"event":"scene_loaded","scene":"MainMenu")"), std::string::npos) << r.output;
+}
