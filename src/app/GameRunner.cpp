@@ -54,17 +54,28 @@ int runGame(const GameOptions& options) {
         return 2;
     }
     std::string problem;
+    if (options.printPrefs) {
+        if (nk::DataFolderLock::lookable(dataDir, problem)) return printPrefs(dataDir);
+        std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+        return 2;
+    }
     const auto dataLock = nk::DataFolderLock::take(dataDir, problem);  // held until the run ends
     if (!dataLock) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
         return 2;
     }
-    if (options.printPrefs) return printPrefs(dataDir);
+    const bool readOnly = !dataLock->writable(problem);
+    if (readOnly)  // a child still plays; the grown-ups' panel says so too
+        std::fprintf(stderr,
+                     "noodle-kitchen: the data folder '%s' cannot be written to (%s): the game plays, but what is "
+                     "earned is kept only until it ends\n",
+                     dataDir.c_str(), problem.c_str());
 
     registerGameComponents();
     resetRunState();
     const nk::WorldConfig config{.assetsDir = assetsDirFor(options),
                                  .dataDir = dataDir,
+                                 .dataReadOnly = readOnly,
                                  .seed = options.seed,
                                  .screenSize = options.size,
                                  .logFile = options.logFile,

@@ -31,6 +31,7 @@ HeadlessWorld::HeadlessWorld(HeadlessOptions options) {
     }
     const nk::WorldConfig config{.assetsDir = options.assetsDir,
                                  .dataDir = dataDir_,
+                                 .dataReadOnly = options.dataReadOnly,
                                  .seed = options.seed,
                                  .screenSize = options.screen,
                                  .logFile = "/dev/null",

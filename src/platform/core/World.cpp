@@ -24,8 +24,9 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
     log_.setConsoleLevel(config_.consoleLogLevel);
     log_.keepLines(config_.keepLogLines);
     log_.onLine([this](const std::string& line) { traceEvent("log", {{"line", line}}); });
-    prefs_ =
-        std::make_unique<PrefStore>(config_.dataDir, [this](const std::string& line) { log(LogLevel::Warning, line); });
+    prefs_ = std::make_unique<PrefStore>(
+        config_.dataDir, [this](const std::string& line) { log(LogLevel::Warning, line); },
+        config_.dataReadOnly ? PrefStore::Access::ReadOnly : PrefStore::Access::ReadWrite);
     prefs_->onSaved([this] {
         lastPrefsSave_ = time_.realtimeSinceStartup;
         traceEvent("prefs_saved");
@@ -81,9 +82,16 @@ void World::savePrefsWhenDue() {
     // Coins and unlocks reach the disk within half a second of being earned, so a kill or a power cut
     // loses none; changes in between are written together, at most twice a second. In the background
     // the clocks stand still, and a reward that arrives there is written at once.
-    constexpr double kSaveInterval = 0.5;
-    if (prefs_->unsaved() && (time_.inBackground || time_.realtimeSinceStartup - lastPrefsSave_ >= kSaveInterval)) {
-        if (!prefs_->save()) lastPrefsSave_ = time_.realtimeSinceStartup;  // a failing disk is retried as often
+    // A failing disk is tried again after a pause that doubles each time, up to half a minute.
+    constexpr double kSaveInterval = 0.5, kLongestRetryPause = 30;
+    const bool now = time_.inBackground && prefs_->keepsProgress();
+    if (prefs_->unsaved() && (now || time_.realtimeSinceStartup - lastPrefsSave_ >= savePause_)) {
+        if (prefs_->save()) {
+            savePause_ = kSaveInterval;
+        } else {
+            lastPrefsSave_ = time_.realtimeSinceStartup;
+            savePause_ = std::min(savePause_ * 2, kLongestRetryPause);
+        }
     }
 }
 

@@ -46,6 +46,7 @@ enum class ScreenOrientation { Any, LandscapeLeft, LandscapeRight, Portrait };
 struct WorldConfig {
     std::string assetsDir = "assets";
     std::string dataDir{};    // where the preference store lives; empty: keep it in memory only
+    bool dataReadOnly = false;  // the game may not write there: the store keeps values for the session
     uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
     std::string logFile{};    // the diagnostic log, every level; empty: standard error
@@ -229,7 +230,8 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<std::function<void()>> posted_;
     bool destroyPending_ = false;
-    double lastPrefsSave_ = -1e9;  // real time of the store's last write
+    double lastPrefsSave_ = -1e9;  // real time of the store's last write, or of its last failed try
+    double savePause_ = 0.5;       // before the next write: longer while writes fail
     uint64_t nextCreationIndex_ = 1;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,10 @@ class SceneError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The game's one way to read a scene or build file's JSON: anything the parser rejects, a number
+// beyond a double's range too, becomes a SceneError naming `file`.
+nlohmann::json parseSceneJson(std::string_view text, const std::string& file);
 
 class SceneLoader {
 public:
