@@ -8,6 +8,7 @@
 #include "app/PrintPrefs.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
+#include "platform/backend/EndSignals.h"
 #include "platform/backend/FullScreenChoice.h"
 #include "platform/backend/Paths.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -46,6 +47,7 @@ void setUpScreen(nk::World& world, const GameOptions& options) {
 }
 
 int runGame(const GameOptions& options) {
+    nk::catchEndSignals();  // from the start: a request while the first scene loads saves and ends too
     const std::string dataDir = dataDirFor(options);
     if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
         std::fprintf(stderr,
