@@ -40,6 +40,7 @@ class PrefStore;
 class SceneLoader;
 class SpriteRegistry;
 class TweenEngine;
+class Words;
 class AdsSdk;
 struct CopyMap;
 
@@ -48,6 +49,7 @@ enum class ScreenOrientation { Any, LandscapeLeft, LandscapeRight, Portrait };
 
 struct WorldConfig {
     std::string assetsDir = "assets";
+    std::string localeDir{};  // the compiled catalogues, one folder per language; empty: English only
     std::string dataDir{};    // where the preference store lives; empty: keep it in memory only
     bool dataReadOnly = false;  // the game may not write there: the store keeps values for the session
     uint64_t seed = 1;
@@ -64,6 +66,7 @@ struct WorldConfig {
 // The services the World hands out; the engine that made them sets them.
 struct WorldServices {
     PrefStore* prefs = nullptr;
+    Words* words = nullptr;
     SpriteRegistry* sprites = nullptr;
     ClipRegistry* clips = nullptr;
     MaterialTable* materials = nullptr;
@@ -191,6 +194,7 @@ public:
     ClipRegistry& clips() { return *services_.clips; }
     MaterialTable& materials() { return *services_.materials; }  // texture offsets shared by renderers
     PrefStore& prefs() { return *services_.prefs; }
+    Words& words() { return *services_.words; }  // the chosen language's words; English until one is chosen
     SceneLoader& scenes() { return *services_.scenes; }
     AdsSdk& ads() { return *services_.ads; }
     const WorldConfig& config() const { return config_; }
@@ -275,7 +279,9 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> pendingStart_;
     std::vector<std::function<void()>> posted_;
-    bool destroyPending_ = false;
+    // Destroyed since the last flush, in the order destroy was called.
+    std::vector<Object*> goingObjects_;
+    std::vector<Component*> goingComponents_;
     uint64_t nextCreationIndex_ = 1;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
