@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 
+#include "shell/LanguageSetting.h"
+
 namespace noodle {
 
 namespace {
@@ -57,6 +59,11 @@ const OptionRow kRows[] = {
      "Turns the game's sound off and keeps it off in later runs; the sound button in the menu turns it on "
      "again.",
      [](O& o, V) { return set(o.mute, true); }, ""},
+    {"--language", "CODE", G::GrownUp,
+     "Speaks this language for the run: en, fr, es, de, pt or ru. Without it, the grown-ups' choice, else "
+     "LANGUAGE, LC_ALL, LC_MESSAGES or LANG.",
+     [](O& o, V v) { return languageNamed(v) && set(o.language, v); },
+     "--language needs one of en, fr, es, de, pt, ru, like --language fr"},
     {"--kiosk", nullptr, G::GrownUp,
      "Full screen; the close button, Alt+F4 and F11 do nothing. Hold Ctrl+Alt+Q for two seconds to leave.",
      [](O& o, V) { return set(o.kiosk, true); }, ""},
