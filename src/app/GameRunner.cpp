@@ -1,8 +1,10 @@
 #include "app/GameRunner.h"
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "app/GameComponents.h"
 #include "app/PrintPrefs.h"
@@ -34,6 +36,13 @@ std::string assetsDirFor(const GameOptions& o) {
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
 
+// Every launch draws differently (the menu's rate-us card comes up on some, not on all); a seed
+// that fits --seed, so the trace's run_started repeats any run.
+uint64_t freshSeed() {
+    std::random_device system;
+    return ((uint64_t(system()) << 32) | system()) & uint64_t(LLONG_MAX);
+}
+
 }  // namespace
 
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
@@ -63,9 +72,10 @@ int runGame(const GameOptions& options) {
 
     registerGameComponents();
     resetRunState();
+    const uint64_t seed = options.seed.value_or(freshSeed());
     const nk::WorldConfig config{.assetsDir = assetsDirFor(options),
                                  .dataDir = dataDir,
-                                 .seed = options.seed,
+                                 .seed = seed,
                                  .screenSize = options.size,
                                  .logFile = options.logFile,
                                  .consoleLogLevel = options.logLevel,
@@ -79,6 +89,7 @@ int runGame(const GameOptions& options) {
         return 2;
     }
 
+    world.traceEvent("run_started", {{"seed", seed}});
     setUpWorld(world);
     setUpScreen(world, options);
     if (options.mute) muteSound(world);
@@ -95,7 +106,7 @@ int runGame(const GameOptions& options) {
     }
     std::unique_ptr<Monkey> monkey;
     if (options.monkey) {
-        monkey = std::make_unique<Monkey>(*options.monkey, options.seed);
+        monkey = std::make_unique<Monkey>(*options.monkey, seed);
         run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
         run.done = [&](nk::World& w) {
             monkey->check(w);

@@ -1,5 +1,6 @@
 #include "interaction/InteractionComponents.h"
 #include "interaction/NewClass.h"
+#include "interaction/PopUp.h"
 #include "interaction/ScrollList.h"
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
@@ -15,6 +16,7 @@ void registerInteractionComponents(nk::ComponentRegistry& registry) {
     registry.add<scenefinish>("scenefinish");
     registry.add<ScrollList>("ScrollList");
     registry.add<ListCard>("ListCard");
+    registry.add<PopUp>("PopUp");
 }
 
 }  // namespace noodle

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "effects/rightarrow.h"
+#include "interaction/StepComplete.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteAnimation.h"
 #include "platform/tween/Ease.h"
@@ -65,8 +66,8 @@ TEST(MixingScene, NothingCanBeDraggedWhileTheBowlAndTheItemsArrive) {
     EXPECT_NEAR(m.find("bowl")->position().y, -1.035f, 1e-4);
     m.w.advanceSeconds(0.5);  // the mixer, the last to come, lands half a second later
     const std::vector<std::pair<const char*, nk::Vec3>> places{
-        {"milk", at(3.414f, -0.452f)}, {"flour", at(5.115f, -1.037f)}, {"water", at(-2.62f, -1.01f)},
-        {"eggholder", at(-5.11f, -0.3f)}, {"salt", at(2.068f, -1.381f)}, {"mixer", at(-4.56f, -1.33f)}};
+        {"milk", at(3.414f, -0.452f)},    {"flour", at(5.115f, -1.037f)}, {"water", at(-2.62f, -1.01f)},
+        {"eggholder", at(-5.11f, -0.3f)}, {"salt", at(2.068f, -1.381f)},  {"mixer", at(-4.56f, -1.33f)}};
     for (auto& [name, place] : places) expectNear(m.find(name)->localPosition(), place, name);
 }
 
@@ -313,7 +314,7 @@ TEST(MixingScene, TheBannerGrows1_5SecondsAfterTheMixersLastStepAndThenNextSlide
     const uint64_t complete = m.frame();
     nk::Object* banner = m.find("EndScene");
     nk::Object* next = m.find("next");
-    const nk::Vec3 nextStart = next->position();
+    const nk::Vec3 nextStart = next->localPosition();
     while (m.frame() < complete + 90) m.w.step();
     EXPECT_NEAR(banner->localScale().x, 0, 1e-6);  // 1.5 s on: it starts from nothing
     m.w.step();
@@ -324,11 +325,11 @@ TEST(MixingScene, TheBannerGrows1_5SecondsAfterTheMixersLastStepAndThenNextSlide
     while (m.frame() < complete + 150) m.w.step();
     EXPECT_EQ(banner->localScale().x, 1);
     EXPECT_EQ(banner->localScale().y, 1);
-    EXPECT_EQ(next->position(), nextStart);
+    EXPECT_EQ(next->localPosition(), nextStart);
     while (m.frame() < complete + 209) m.w.step();
     EXPECT_FALSE(next->getComponent<noodle::rightarrow>());
     m.w.step();
-    expectNear(next->position(), at(5.64f, -1.62f), "next");
+    expectNear(next->localPosition(), at(noodle::StepComplete::kStepNextX, -1.62f), "next");
     EXPECT_TRUE(next->getComponent<noodle::rightarrow>());
 }
 
@@ -338,7 +339,8 @@ TEST(MixingScene, NextLeadsToTheDoughMakingStepAndHomeToTheSelection) {
         MixingStep m;
         m.open();
         m.w.advanceSeconds(1);
-        m.find("next")->setPosition({5.64f, -1.62f, 0});  // where it lands at the end of the step
+        m.find("next")->setPosition(
+            {noodle::StepComplete::kStepNextX, -1.62f, 0});  // where it lands at the end of the step
         const nk::Vec3 at = MixingStep::centre(m.find(button));
         m.w.pressAt(at);
         m.w.advanceFrames(6);

@@ -1,6 +1,7 @@
 #include "platform/scenes/PlatformComponents.h"
 
 #include "platform/message/ComponentRegistry.h"
+#include "platform/render/EdgeAnchor.h"
 #include "platform/render/UiCanvas.h"
 
 namespace nk {
@@ -11,6 +12,7 @@ void registerPlatformComponents(ComponentRegistry& registry) {
     registerPhysicsComponents(registry);
     registerAudioComponents(registry);
     registry.add<UiCanvas>("UiCanvas");
+    registry.add<EdgeAnchor>("EdgeAnchor");
 }
 
 }  // namespace nk
