@@ -1,4 +1,5 @@
 #include "interaction/InteractionComponents.h"
+#include "interaction/HintHand.h"
 #include "interaction/NewClass.h"
 #include "interaction/PopUp.h"
 #include "interaction/ScrollList.h"
@@ -17,6 +18,7 @@ void registerInteractionComponents(nk::ComponentRegistry& registry) {
     registry.add<ScrollList>("ScrollList");
     registry.add<ListCard>("ListCard");
     registry.add<PopUp>("PopUp");
+    registry.add<HintHand>("HintHand");
 }
 
 }  // namespace noodle

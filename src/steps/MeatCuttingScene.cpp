@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/ScoreHandling.h"
+#include "interaction/OffScreen.h"
 #include "interaction/SceneObjects.h"
 #include "interaction/StepObjects.h"
 #include "platform/core/Object.h"
@@ -47,6 +48,11 @@ void MeatCuttingScene::OnClickMeat(int MeatNo) {
         world().log("no meat " + std::to_string(MeatNo));
         return;
     }
+    if (chosen_) {  // the piece is on the board: a second choice would put another there
+        world().log("meat already chosen");
+        return;
+    }
+    chosen_ = true;
     SelectedMeat = MeatNo;
     cutting::dressPieces(MeatFull.get(), MeatSlice, AllMeatSprt[MeatNo], AllMeatSliceSprt[MeatNo]);
     nk::Tween::MoveTo(MeatFull.get(), {.x = -0.63f,
@@ -56,8 +62,10 @@ void MeatCuttingScene::OnClickMeat(int MeatNo) {
                                        .local = true,
                                        .onComplete = "AddDgKnife",
                                        .onCompleteTarget = &object()});
-    nk::Tween::MoveTo(RefScrollView.get(),
-                      {.x = 3.23f, .y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true});
+    // Out past the right edge of this window, whatever its shape.
+    nk::Tween::MoveTo(
+        RefScrollView.get(),
+        {.x = xPastTheRightEdge(*RefScrollView), .y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true});
 }
 
 void MeatCuttingScene::AddDgKnife() { cutting::readyKnife(Knife.get()); }

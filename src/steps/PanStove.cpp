@@ -1,6 +1,7 @@
 #include "steps/PanStove.h"
 
 #include "effects/jellyeffect.h"
+#include "interaction/HintHand.h"
 #include "interaction/SceneObjects.h"
 #include "interaction/TouchButton.h"
 #include "platform/core/World.h"
@@ -11,7 +12,7 @@ namespace noodle::pan {
 
 void overPan(nk::World& world, nk::Object* hand, nk::Object* item, nk::Vec2 at, int sortingOrder) {
     item->setLocalPosition({at.x, at.y, 0});
-    if (auto* handLook = step::rendererOf(hand)) handLook->setEnabled(false);
+    showHint(hand, false);
     showSprite(world, "ind2", false);  // the held item's pick-up showed it; no release hides it
     step::rendererOf(item)->sortingOrder = sortingOrder;
 }

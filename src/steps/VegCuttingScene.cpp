@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/ScoreHandling.h"
+#include "interaction/OffScreen.h"
 #include "interaction/SceneObjects.h"
 #include "interaction/StepObjects.h"
 #include "platform/core/Object.h"
@@ -47,6 +48,11 @@ void VegCuttingScene::OnClickVeg(int VegNo) {
         world().log("no vegetable " + std::to_string(VegNo));
         return;
     }
+    if (chosen_) {  // the piece is on the board: a second choice would put another there
+        world().log("vegetable already chosen");
+        return;
+    }
+    chosen_ = true;
     playSound(world(), "btn2");
     SelectedVegitable = VegNo;
     cutting::dressPieces(VegFull.get(), VegSlice, AllVegSprt[VegNo], AllVegSliceSprt[VegNo]);
@@ -57,7 +63,10 @@ void VegCuttingScene::OnClickVeg(int VegNo) {
                                       .local = true,
                                       .onComplete = "AddDgKnife",
                                       .onCompleteTarget = &object()});
-    nk::Tween::MoveTo(RefScrollView.get(), {.x = 870, .y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true});
+    // Out past the right edge of this window, whatever its shape.
+    nk::Tween::MoveTo(
+        RefScrollView.get(),
+        {.x = xPastTheRightEdge(*RefScrollView), .y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true});
 }
 
 void VegCuttingScene::AddDgKnife() { cutting::readyKnife(Knife.get()); }

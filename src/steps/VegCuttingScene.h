@@ -48,6 +48,7 @@ private:
     void next();
     void home();
 
+    bool chosen_ = false;    // a card has been chosen in this visit
     bool cutting_ = false;   // a cut is in its wait
     bool finished_ = false;  // the finishing stroke has run
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "interaction/HintHand.h"
 #include "interaction/StepComplete.h"
 #include "interaction/TouchButton.h"
 #include "platform/core/World.h"
@@ -194,7 +195,8 @@ TEST(CookingScene, TheStoveButtonLightsTheFireOnceAndReadiesTheSpoon) {
     EXPECT_EQ(s.spriteOf("stovebtn"), "hob_knob_on");
     EXPECT_TRUE(s.animating("fire"));
     EXPECT_EQ(s.draggable(), s.find("spoon"));
-    EXPECT_NEAR(s.find("ind1")->localPosition().x, 6.01f, 1e-4) << "the hand at the spoon";
+    EXPECT_NEAR(s.find("ind1")->getComponent<noodle::HintHand>()->givenPlace().x, 6.01f, 1e-4)
+        << "the hand at the spoon";
 }
 
 TEST(CookingScene, NextLeadsToTheTableAndHomeToTheSelection) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "effects/rightarrow.h"
+#include "interaction/HintHand.h"
 #include "interaction/StepComplete.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteAnimation.h"
@@ -127,7 +128,7 @@ TEST(MixingScene, TheFlourIsReadyExactly5_7SecondsAfterTheMilksDropTogetherWithI
     EXPECT_EQ(m.draggable(), m.find("flour"));
     EXPECT_EQ(m.coins(), 2);
     EXPECT_TRUE(m.hintShown("handind"));
-    expectNear(m.find("handind")->localPosition(), at(5.71f, 0.24f), "hand");
+    expectNear(m.find("handind")->getComponent<noodle::HintHand>()->givenPlace(), at(5.71f, 0.24f), "hand");
 }
 
 TEST(MixingScene, MilkFlourAndWaterTiltOverTheBowlPourTheirLayerAndHopBack) {
@@ -184,7 +185,7 @@ TEST(MixingScene, MilkFlourAndWaterTiltOverTheBowlPourTheirLayerAndHopBack) {
         expectNear(item->localPosition(), hopTop(p.pourPlace, p.place, p.jumpHeight), "top of the hop back");
         EXPECT_EQ(m.coins(), coins + 2);
         EXPECT_EQ(m.draggable(), m.item(p.next));
-        expectNear(m.find("handind")->localPosition(), p.nextHand, "hand");
+        expectNear(m.find("handind")->getComponent<noodle::HintHand>()->givenPlace(), p.nextHand, "hand");
         m.w.advanceSeconds(0.5);  // the hop back is over
         expectNear(item->localPosition(), p.place, "place");
     }
@@ -208,7 +209,7 @@ TEST(MixingScene, TheSaltPoursWithoutChangingTheBowl) {
     expectNear(m.find("salt")->localPosition(), hopTop(at(1.442656f, 0.54f), at(2.068f, -1.381f), 2), "hop back");
     EXPECT_EQ(bowlContents(m), before);
     EXPECT_EQ(m.draggable(), m.find("mixer"));
-    expectNear(m.find("handind")->localPosition(), at(-4.13f, -1.22f), "hand");
+    expectNear(m.find("handind")->getComponent<noodle::HintHand>()->givenPlace(), at(-4.13f, -1.22f), "hand");
 }
 
 TEST(MixingScene, TheEggCracksIntoTheBowlAndIsNeverReturned) {
