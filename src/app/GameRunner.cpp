@@ -15,9 +15,11 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "shell/Journey.h"
 #include "shell/SoundSetting.h"
 
 namespace noodle {
@@ -82,7 +84,8 @@ int runGame(const GameOptions& options) {
                                  .traceFile = options.traceFile,
                                  .adsLatency = options.adsLatency,
                                  .adsFill = options.adsFill};
-    nk::World world(config);
+    nk::Engine engine(config);
+    nk::World& world = engine.world();
     if (!world.outputsOpen()) {
         std::fprintf(stderr, "noodle-kitchen: cannot write the log file '%s' or the trace file '%s'\n",
                      options.logFile.c_str(), options.traceFile.c_str());
@@ -116,6 +119,7 @@ int runGame(const GameOptions& options) {
     if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
     try {
         const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
+        Journey::of(world);
         // Before the window opens, which makes the first frame's pictures meanwhile.
         world.loadSceneNow(options.scene ? *options.scene : order.front());
         std::unique_ptr<nk::Backend> backend;

@@ -4,6 +4,7 @@
 #include "interaction/PopUp.h"
 #include "interaction/ScrollList.h"
 #include "interaction/TouchButton.h"
+#include "interaction/WhileHeld.h"
 #include "interaction/dg.h"
 #include "interaction/scenefinish.h"
 #include "platform/message/ComponentRegistry.h"
@@ -17,6 +18,7 @@ void registerInteractionComponents(nk::ComponentRegistry& registry) {
     registry.add<scenefinish>("scenefinish");
     registry.add<ScrollList>("ScrollList");
     registry.add<ListCard>("ListCard");
+    registry.add<WhileHeld>("WhileHeld");
     registry.add<PopUp>("PopUp");
     registry.add<HintHand>("HintHand");
 }

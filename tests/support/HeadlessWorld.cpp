@@ -35,7 +35,8 @@ HeadlessWorld::HeadlessWorld(HeadlessOptions options) {
                                  .screenSize = options.screen,
                                  .logFile = "/dev/null",
                                  .keepLogLines = true};
-    world_ = std::make_unique<nk::World>(config);
+    engine_ = std::make_unique<nk::Engine>(config);
+    world_ = &engine_->world();
     noodle::setUpWorld(*world_);
     if (options.camera) world_->createObject("Main Camera")->addComponent<nk::Camera>();
 }

@@ -10,7 +10,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/input/Input.h"
+#include "platform/core/Input.h"
 
 namespace nk {
 
