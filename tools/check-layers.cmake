@@ -20,7 +20,7 @@ set(game_folders interaction effects economy shell steps app)
 # The engine's folders, lowest first: the coroutine type, the objects and the World, the by-name
 # tables, then the modules that provide the World's services, the backends, and the engine that makes
 # and wires them all.
-set(engine_order sequence core message render tween physics input motion audio prefs scenes ads backend engine)
+set(engine_order sequence core message text render tween physics input motion audio prefs scenes ads backend engine)
 
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 set(problems "")

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -20,6 +21,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
 #include "shell/Journey.h"
+#include "shell/LanguageSetting.h"
 #include "shell/SoundSetting.h"
 
 namespace noodle {
@@ -34,6 +36,13 @@ std::string assetsDirFor(const GameOptions& o) {
     for (const std::string& dir : {binary + "assets", binary + NOODLE_ASSETS_FROM_BINARY})
         if (std::filesystem::is_directory(dir + "/scenes")) return dir;
     return "assets";
+}
+
+// The compiled catalogues: in the build tree beside the binary, installed in share/locale.
+std::string localeDirFor() {
+    const std::string binary = nk::executableDir();
+    if (std::filesystem::is_directory(binary + "locale")) return binary + "locale";
+    return binary + NOODLE_LOCALE_FROM_BINARY;
 }
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
@@ -76,6 +85,7 @@ int runGame(const GameOptions& options) {
     resetRunState();
     const uint64_t seed = options.seed.value_or(freshSeed());
     const nk::WorldConfig config{.assetsDir = assetsDirFor(options),
+                                 .localeDir = localeDirFor(),
                                  .dataDir = dataDir,
                                  .seed = seed,
                                  .screenSize = options.size,
@@ -95,6 +105,7 @@ int runGame(const GameOptions& options) {
     world.traceEvent("run_started", {{"seed", seed}});
     setUpWorld(world);
     setUpScreen(world, options);
+    startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 

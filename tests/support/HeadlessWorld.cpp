@@ -30,6 +30,7 @@ HeadlessWorld::HeadlessWorld(HeadlessOptions options) {
         dataDir_ = options.dataDir;
     }
     const nk::WorldConfig config{.assetsDir = options.assetsDir,
+                                 .localeDir = NOODLE_LOCALE_DIR,
                                  .dataDir = dataDir_,
                                  .seed = options.seed,
                                  .screenSize = options.screen,

@@ -40,6 +40,7 @@ class PrefStore;
 class SceneLoader;
 class SpriteRegistry;
 class TweenEngine;
+class Words;
 class AdsSdk;
 struct CopyMap;
 
@@ -48,6 +49,7 @@ enum class ScreenOrientation { Any, LandscapeLeft, LandscapeRight, Portrait };
 
 struct WorldConfig {
     std::string assetsDir = "assets";
+    std::string localeDir{};  // the compiled catalogues, one folder per language; empty: English only
     std::string dataDir{};    // where the preference store lives; empty: keep it in memory only
     uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
@@ -63,6 +65,7 @@ struct WorldConfig {
 // The services the World hands out; the engine that made them sets them.
 struct WorldServices {
     PrefStore* prefs = nullptr;
+    Words* words = nullptr;
     SpriteRegistry* sprites = nullptr;
     ClipRegistry* clips = nullptr;
     MaterialTable* materials = nullptr;
@@ -190,6 +193,7 @@ public:
     ClipRegistry& clips() { return *services_.clips; }
     MaterialTable& materials() { return *services_.materials; }  // texture offsets shared by renderers
     PrefStore& prefs() { return *services_.prefs; }
+    Words& words() { return *services_.words; }  // the chosen language's words; English until one is chosen
     SceneLoader& scenes() { return *services_.scenes; }
     AdsSdk& ads() { return *services_.ads; }
     const WorldConfig& config() const { return config_; }

@@ -6,6 +6,7 @@
 #include "platform/motion/MotionEngine.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/text/Words.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/MaterialTable.h"
 #include "platform/scenes/SceneLoader.h"
@@ -24,6 +25,7 @@ Engine::Engine(WorldConfig config) : world_(std::move(config), *this) {
         world_.traceEvent("prefs_saved");
     });
     services.prefs = prefs_.get();
+    services.words = (words_ = std::make_unique<Words>(made.localeDir)).get();
     services.sprites = (sprites_ = std::make_unique<SpriteRegistry>(made.assetsDir)).get();
     services.clips = (clips_ = std::make_unique<ClipRegistry>(made.assetsDir)).get();
     services.materials = (materials_ = std::make_unique<MaterialTable>()).get();

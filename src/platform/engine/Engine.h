@@ -27,6 +27,7 @@ private:
 
     World world_;
     std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<Words> words_;
     std::unique_ptr<SpriteRegistry> sprites_;
     std::unique_ptr<ClipRegistry> clips_;
     std::unique_ptr<MaterialTable> materials_;
