@@ -11,6 +11,7 @@
 #include "app/PrintPrefs.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
+#include "platform/backend/EndSignals.h"
 #include "platform/backend/FullScreenChoice.h"
 #include "platform/backend/Paths.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -66,6 +67,7 @@ void setUpScreen(nk::World& world, const GameOptions& options) {
 }
 
 int runGame(const GameOptions& options) {
+    nk::catchEndSignals();  // from the start: a request while the first scene loads saves and ends too
     const std::string dataDir = dataDirFor(options);
     if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
         std::fprintf(stderr,
@@ -74,12 +76,22 @@ int runGame(const GameOptions& options) {
         return 2;
     }
     std::string problem;
+    if (options.printPrefs) {
+        if (nk::DataFolderLock::lookable(dataDir, problem)) return printPrefs(dataDir);
+        std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+        return 2;
+    }
     const auto dataLock = nk::DataFolderLock::take(dataDir, problem);  // held until the run ends
     if (!dataLock) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
         return 2;
     }
-    if (options.printPrefs) return printPrefs(dataDir);
+    const bool readOnly = !dataLock->writable(problem);
+    if (readOnly)  // a child still plays; the grown-ups' panel says so too
+        std::fprintf(stderr,
+                     "noodle-kitchen: the data folder '%s' cannot be written to (%s): the game plays, but what is "
+                     "earned is kept only until it ends\n",
+                     dataDir.c_str(), problem.c_str());
 
     registerGameComponents();
     resetRunState();
@@ -87,6 +99,7 @@ int runGame(const GameOptions& options) {
     const nk::WorldConfig config{.assetsDir = assetsDirFor(options),
                                  .localeDir = localeDirFor(),
                                  .dataDir = dataDir,
+                                 .dataReadOnly = readOnly,
                                  .seed = seed,
                                  .screenSize = options.size,
                                  .logFile = options.logFile,
