@@ -1,9 +1,11 @@
 #include "app/GameRunner.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "app/GameComponents.h"
 #include "app/PrintPrefs.h"
@@ -46,6 +48,13 @@ std::string localeDirFor() {
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
 
+// Every launch draws differently (the menu's rate-us card comes up on some, not on all); a seed
+// that fits --seed, so the trace's run_started repeats any run.
+uint64_t freshSeed() {
+    std::random_device system;
+    return ((uint64_t(system()) << 32) | system()) & uint64_t(LLONG_MAX);
+}
+
 }  // namespace
 
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
@@ -86,11 +95,12 @@ int runGame(const GameOptions& options) {
 
     registerGameComponents();
     resetRunState();
+    const uint64_t seed = options.seed.value_or(freshSeed());
     const nk::WorldConfig config{.assetsDir = assetsDirFor(options),
                                  .localeDir = localeDirFor(),
                                  .dataDir = dataDir,
                                  .dataReadOnly = readOnly,
-                                 .seed = options.seed,
+                                 .seed = seed,
                                  .screenSize = options.size,
                                  .logFile = options.logFile,
                                  .consoleLogLevel = options.logLevel,
@@ -105,6 +115,7 @@ int runGame(const GameOptions& options) {
         return 2;
     }
 
+    world.traceEvent("run_started", {{"seed", seed}});
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
@@ -122,7 +133,7 @@ int runGame(const GameOptions& options) {
     }
     std::unique_ptr<Monkey> monkey;
     if (options.monkey) {
-        monkey = std::make_unique<Monkey>(*options.monkey, options.seed);
+        monkey = std::make_unique<Monkey>(*options.monkey, seed);
         run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
         run.done = [&](nk::World& w) {
             monkey->check(w);
