@@ -10,11 +10,15 @@ foreach(lib SDL2 SDL2_image SDL2_mixer SDL2_ttf freetype)
         INTERFACE_INCLUDE_DIRECTORIES "${NOODLE_WEB_PREFIX}/include/SDL2")
 endforeach()
 set_property(TARGET SDL2_ttf::SDL2_ttf PROPERTY INTERFACE_LINK_LIBRARIES freetype::freetype)
-# Only the JSON headers, not the rest of the system's include folder.
-file(COPY /usr/include/nlohmann DESTINATION "${CMAKE_BINARY_DIR}/json-include")
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
-    INTERFACE_INCLUDE_DIRECTORIES "${CMAKE_BINARY_DIR}/json-include")
+# Debian's header-only libraries: only their headers, not the rest of the system's include folder.
+foreach(library nlohmann_json::nlohmann_json:nlohmann CLI11::CLI11:CLI)
+    string(REPLACE ":" ";" parts ${library})
+    list(GET parts 0 target)
+    list(GET parts 2 folder)
+    file(COPY /usr/include/${folder} DESTINATION "${CMAKE_BINARY_DIR}/header-libraries")
+    add_library(${target} INTERFACE IMPORTED)
+    set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${CMAKE_BINARY_DIR}/header-libraries")
+endforeach()
 
 # What the browser's C++ library lacks of C++20 (src/platform/compat/web/README.md).
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/src/platform/compat/web)

@@ -1,8 +1,10 @@
 #include "platform/backend/RunLoop.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
+#include "platform/backend/EndSignals.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -29,6 +31,8 @@ public:
     }
 
     int end() {
+        if (const int signal = endSignal())
+            world_.log(LogLevel::Info, std::string("Run: asked to end (") + sigabbrev_np(signal) + "); the store is written");
         world_.prefs().save();  // quitting writes the store
         if (options_.finish) return options_.finish(status_, failure_);
         if (failure_) std::rethrow_exception(failure_);
@@ -37,7 +41,7 @@ public:
 
 private:
     bool step() {
-        if (world_.quitRequested()) return false;
+        if (world_.quitRequested() || endSignal()) return false;
         Input input;
         if (!backend_.poll(world_, input)) return false;
         if (options_.driver) options_.driver(world_, input);

@@ -33,8 +33,9 @@ struct RunOptions {
     Pacing pacing = Pacing::Display;
 };
 
-// Runs the frames (driveFrames) and returns finish's result: the loop's status is 0 on a normal end,
-// 1 when a screenshot could not be written. In the browser it never returns (see driveFrames).
+// Runs the frames (driveFrames) and returns finish's result: the loop's status is 0 on a normal end
+// (the system's request to end included: see EndSignals.h), 1 when a screenshot could not be
+// written. In the browser it never returns (see driveFrames).
 int runLoop(World& world, Backend& backend, RunOptions options);
 
 }  // namespace nk
