@@ -96,7 +96,7 @@ int runGame(const GameOptions& options) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
         return 2;
     }
-    const bool readOnly = !dataLock->writable(problem);
+    const bool readOnly = !held->dataLock->writable(problem);
     if (readOnly)  // a child still plays; the grown-ups' panel says so too
         std::fprintf(stderr,
                      "noodle-kitchen: the data folder '%s' cannot be written to (%s): the game plays, but what is "
