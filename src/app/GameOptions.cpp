@@ -34,8 +34,10 @@ const char* gameUsage() {
            "  --windowed            in a window\n"
            "  --mute                turn the game's sound off (remembered; the menu's sound button\n"
            "                        turns it on again)\n"
-           "  --language CODE       speak this language for the run: en, fr, es, de, pt or ru (without\n"
-           "                        it: the grown-ups' choice, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+           "  --language CODE       the game's words in en, fr, es, de, pt or ru (remembered; without it:\n"
+           "                        the last choice, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+           "  --play-by WAY         how the child moves things: drag (the default), taps, keys or switch\n"
+           "                        (remembered)\n"
            "  --kiosk               full screen; the close button, Alt+F4 and F11 do nothing; hold\n"
            "                        Ctrl+Alt+Q for two seconds to leave\n"
            "  --hide-cursor         no mouse arrow over the game (touch screens)\n"
@@ -124,6 +126,10 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
             if (!value(v) || !languageNamed(v))
                 return fail("--language needs one of en, fr, es, de, pt, ru, like --language fr");
             o.language = v;
+        } else if (a == "--play-by") {
+            const auto way = value(v) ? playByNamed(v) : std::nullopt;
+            if (!way) return fail("--play-by needs drag, taps, keys or switch, like --play-by taps");
+            o.playBy = way;
         } else if (a == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.scene = v;
