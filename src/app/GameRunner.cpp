@@ -21,6 +21,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "interaction/PlayByInput.h"
 #include "shell/Journey.h"
 #include "shell/LanguageSetting.h"
 #include "shell/SoundSetting.h"
@@ -80,6 +81,7 @@ int runGame(const GameOptions& options) {
     struct Run {
         std::unique_ptr<nk::DataFolderLock> dataLock;
         std::unique_ptr<nk::Engine> engine;
+        PlayByInput ways;
         std::unique_ptr<Autoplay> autoplay;
         std::unique_ptr<Monkey> monkey;
         std::unique_ptr<nk::Backend> backend;
@@ -129,15 +131,22 @@ int runGame(const GameOptions& options) {
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
+    if (options.playBy) choosePlayBy(world, *options.playBy);
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 
     nk::RunOptions run;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
+    // Taps, keys or a switch become the pointer the game knows, whoever plays: a child or the autoplay.
+    PlayByInput* ways = &held->ways;
+    run.driver = [ways](nk::World& w, nk::Input& in) { ways->translate(w, in); };
     if (options.autoplay) {
-        Autoplay* autoplay = (held->autoplay = std::make_unique<Autoplay>(options.dishes)).get();
-        run.driver = [autoplay](nk::World& w, nk::Input& in) { autoplay->drive(w, in); };
+        Autoplay* autoplay = (held->autoplay = std::make_unique<Autoplay>(options.dishes, ways)).get();
+        run.driver = [autoplay, ways](nk::World& w, nk::Input& in) {
+            autoplay->drive(w, in);
+            ways->translate(w, in);
+        };
         run.done = [autoplay](nk::World&) { return autoplay->finished(); };
     }
     if (options.monkey) {
