@@ -83,7 +83,12 @@ void World::savePrefsWhenDue() {
     // the clocks stand still, and a reward that arrives there is written at once.
     constexpr double kSaveInterval = 0.5;
     if (prefs_->unsaved() && (time_.inBackground || time_.realtimeSinceStartup - lastPrefsSave_ >= kSaveInterval)) {
-        if (!prefs_->save()) lastPrefsSave_ = time_.realtimeSinceStartup;  // a failing disk is retried as often
+        // The background's save waits for the disk: the game may be ended there.
+        if (time_.inBackground) {
+            if (!prefs_->save()) lastPrefsSave_ = time_.realtimeSinceStartup;  // a failing disk is retried as often
+        } else {
+            prefs_->saveInBackground();  // a failed write is retried as often, once it is known
+        }
     }
 }
 
@@ -122,9 +127,14 @@ void World::attach(Object& object, Component& component) {
     component.object_ = &object;
     component.typeInfo_ = ComponentRegistry::instance().find(typeid(component));
     component.creationIndex_ = nextCreationIndex_++;
-    components_.push_back(&component);
-    pendingStart_.push_back(&component);
+    enlist(component);
     if (object.activeInHierarchy()) awakeAndEnable(component);
+}
+
+void World::enlist(Component& component) {
+    components_.push_back(&component);
+    ++componentsChanged_;
+    pendingStart_.push_back(&component);
 }
 
 void World::awakeAndEnable(Component& c) {
@@ -184,8 +194,7 @@ void World::copyInto(const Object& original, Object& copy, CopyMap& made) {
         raw->object_ = &copy;
         raw->typeInfo_ = c->typeInfo_;
         raw->creationIndex_ = nextCreationIndex_++;
-        components_.push_back(raw);
-        pendingStart_.push_back(raw);
+        enlist(*raw);
     }
     for (Object* child : original.children_) {
         Object* childCopy = createObject(child->name(), nullptr);
@@ -262,7 +271,7 @@ void World::flushDestroyed() {
             sequences_.stopAll(c);
             c->lifeline_->alive = false;
         }
-        std::erase_if(components_, [](Component* c) { return !c->lifeline_->alive; });
+        if (std::erase_if(components_, [](Component* c) { return !c->lifeline_->alive; }) > 0) ++componentsChanged_;
         std::erase_if(pendingStart_, [](Component* c) { return !c->lifeline_->alive; });
         for (auto& o : objects_)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->lifeline_->alive; });

@@ -17,6 +17,10 @@ namespace {
 
 std::string errorText(int error) { return std::strerror(error); }
 
+std::string failedSave(const std::string& error) {
+    return "Preference store: could not save (" + error + "); the last saved store is unchanged";
+}
+
 // A key as it appears in the file, quoted and escaped, so a key with a newline stays on one line.
 std::string quoted(const std::string& key) {
     return nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -108,7 +112,11 @@ bool replaceFile(const std::string& folder, const std::string& path, const std::
 }  // namespace
 
 PrefStore::PrefStore(std::string dataDir, std::function<void(const std::string&)> report)
-    : dataDir_(std::move(dataDir)), report_(std::move(report)) {
+    : dataDir_(std::move(dataDir)),
+      report_(std::move(report)),
+      writer_([this](const std::string& text, std::string& error) {
+          return replaceFile(dataDir_, filePath_, tempPath_, text, error);
+      }) {
     if (!dataDir_.empty()) {
         filePath_ = dataDir_ + "/prefs.json";
         tempPath_ = filePath_ + ".tmp";
@@ -166,21 +174,37 @@ void PrefStore::setAside(const std::string& reason) {
                " (" + errorText(errno) + "); started with an empty store");
 }
 
+std::string PrefStore::text() const {
+    nlohmann::json json = nlohmann::json::object();
+    for (auto& [key, value] : values_) json[key] = value;
+    // A key that is not UTF-8 text is written with U+FFFD for its bad bytes rather than losing the save.
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+void PrefStore::reportFailedWrite() {
+    if (auto error = writer_.takeFailure()) report(failedSave(*error));
+}
+
 bool PrefStore::save() {
+    writer_.wait();  // a write in the background never lands after this one
+    reportFailedWrite();
     if (!filePath_.empty()) {
-        nlohmann::json json = nlohmann::json::object();
-        for (auto& [key, value] : values_) json[key] = value;
-        // A key that is not UTF-8 text is written with U+FFFD for its bad bytes rather than losing the save.
-        const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         std::string error;
-        if (!replaceFile(dataDir_, filePath_, tempPath_, text, error)) {
-            report("Preference store: could not save (" + error + "); the last saved store is unchanged");
+        if (!replaceFile(dataDir_, filePath_, tempPath_, text(), error)) {
+            report(failedSave(error));
             return false;
         }
     }
     unsaved_ = false;
     if (onSaved_) onSaved_();
     return true;
+}
+
+void PrefStore::saveInBackground() {
+    reportFailedWrite();
+    if (!filePath_.empty()) writer_.hand(text());
+    unsaved_ = false;
+    if (onSaved_) onSaved_();
 }
 
 void PrefStore::report(const std::string& line) const {

@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+#include "platform/prefs/StoreWriter.h"
+
 namespace nk {
 
 class PrefStore {
@@ -24,10 +26,17 @@ public:
     bool hasKey(const std::string& key) const;
     // Empties the store; the file follows on the next save().
     void deleteAll();
-    // Writes the store to disk; returns false when it could not (the file on disk is unchanged).
+    // Writes the store to disk and waits for it; returns false when it could not (the file on disk
+    // is unchanged).
     bool save();
-    // True when a value changed since the last successful save (the world writes such changes soon).
-    bool unsaved() const { return unsaved_; }
+    // Hands the store to a writer thread and counts it saved; should that write fail, the store is
+    // unsaved again and the next save reports why. The world saves so while the game plays.
+    void saveInBackground();
+    // Returns once what was handed over is on the disk (or failed).
+    void waitForWrites() { writer_.wait(); }
+    // True when a value changed since the last successful save, or the last write in the background
+    // failed (the world writes such changes soon).
+    bool unsaved() const { return unsaved_ || writer_.failed(); }
     // Called after every successful save (the trace listens).
     void onSaved(std::function<void()> listener) { onSaved_ = std::move(listener); }
 
@@ -38,6 +47,9 @@ private:
     void load();
     void setAside(const std::string& reason);
     void report(const std::string& line) const;
+    std::string text() const;
+    // Reports a write in the background that failed since the last save.
+    void reportFailedWrite();
 
     std::string dataDir_;
     std::string filePath_;
@@ -46,6 +58,7 @@ private:
     std::function<void()> onSaved_;
     std::map<std::string, int> values_;
     bool unsaved_ = false;
+    StoreWriter writer_;  // last: it stops, writing what waits, before the paths go
 };
 
 }  // namespace nk

@@ -45,6 +45,7 @@ TEST(StoreWritesSoon, AChangeEveryFrameIsOnDiskWithinHalfASecondInAtMostTwoWrite
     for (int frame = 1; frame <= kFrames; ++frame) {
         world.prefs().setInt("TotalScore", frame);
         world.step(kStep);
+        world.prefs().waitForWrites();  // the frame handed the store over; the disk follows at once
         EXPECT_GE(onDisk(dir.path() + "/data", "TotalScore"), frame - kMostLag) << "frame " << frame;
     }
     const int saves = savesTraced(trace);
@@ -71,6 +72,7 @@ TEST(StoreWritesSoon, CoinsEarnedInTheMiddleOfAStepAreOnDiskBeforeTheStepEnds) {
     const int before = noodle::ScoreHandling::instance->MainScore;
     w->sendMessage(&noodle::ScoreHandling::instance->object(), "AddScore", 2);
     w.advanceSeconds(0.5);
+    w->prefs().waitForWrites();
     EXPECT_EQ(w->sceneName(), "MixingScene");
     EXPECT_EQ(onDisk(w.dataDir(), "TotalScore"), before + 2);
 }
