@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "support/HeadlessWorld.h"
 
@@ -18,7 +18,8 @@ BENCHMARK(BM_SavePrefsOf100Keys)->Unit(benchmark::kMicrosecond);
 // the cost the child's frame carries, an otherwise empty world stepped once.
 static void BM_FrameThatWritesChangedCoins(benchmark::State& state) {
     testing_support::TempDir dir;
-    nk::World world({.dataDir = dir.path(), .logFile = "/dev/null"});
+    nk::Engine engine({.dataDir = dir.path(), .logFile = "/dev/null"});
+    nk::World& world = engine.world();
     for (int i = 0; i < 100; ++i) world.prefs().setInt("Lock Object " + std::to_string(i), i * 7);
     int coins = 0;
     for (auto _ : state) {

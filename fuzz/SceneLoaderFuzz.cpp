@@ -3,7 +3,7 @@
 #include "FuzzTargets.h"
 #include "app/GameComponents.h"
 #include "app/GameRunner.h"
-#include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/PointerScript.h"
 #include "platform/render/Camera.h"
 #include "platform/scenes/SceneLoader.h"
@@ -15,7 +15,8 @@ int sceneLoader(const uint8_t* data, size_t size) {
     if (scene.is_discarded()) return 0;  // the loader reads files through the same parser
     noodle::registerGameComponents();
     noodle::resetRunState();
-    nk::World world({.assetsDir = NOODLE_ASSETS_DIR, .logFile = "/dev/null"});
+    nk::Engine engine({.assetsDir = NOODLE_ASSETS_DIR, .logFile = "/dev/null"});
+    nk::World& world = engine.world();
     world.createObject("Main Camera")->addComponent<nk::Camera>();
     const size_t before = world.objects().size();
     try {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/SdlCanvas.h"
-#include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -92,7 +92,8 @@ int main(int, char**) {
     const std::string root = std::filesystem::temp_directory_path() / ("busy-kitchen-" + std::to_string(getpid()));
     std::filesystem::create_directories(root);
     std::filesystem::create_directory_symlink(std::filesystem::absolute(assets), root + "/sprites");
-    nk::World world(nk::WorldConfig{.assetsDir = root, .screenSize = {kW, kH}});
+    nk::Engine engine(nk::WorldConfig{.assetsDir = root, .screenSize = {kW, kH}});
+    nk::World& world = engine.world();
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "busy-kitchen: %s\n", SDL_GetError());

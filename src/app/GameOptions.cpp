@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "shell/LanguageSetting.h"
+
 namespace noodle {
 
 const char* gameUsage() {
@@ -32,6 +34,8 @@ const char* gameUsage() {
            "  --windowed            in a window\n"
            "  --mute                turn the game's sound off (remembered; the menu's sound button\n"
            "                        turns it on again)\n"
+           "  --language CODE       speak this language for the run: en, fr, es, de, pt or ru (without\n"
+           "                        it: the grown-ups' choice, else LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
            "  --kiosk               full screen; the close button, Alt+F4 and F11 do nothing; hold\n"
            "                        Ctrl+Alt+Q for two seconds to leave\n"
            "  --hide-cursor         no mouse arrow over the game (touch screens)\n"
@@ -116,6 +120,10 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
         } else if (a == "--assets") {
             if (!value(v) || v.empty()) return fail("--assets needs a folder");
             o.assetsDir = v;
+        } else if (a == "--language") {
+            if (!value(v) || !languageNamed(v))
+                return fail("--language needs one of en, fr, es, de, pt, ru, like --language fr");
+            o.language = v;
         } else if (a == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             o.scene = v;

@@ -31,6 +31,7 @@ struct GameOptions {
     // Grown-up settings for the window.
     std::optional<bool> fullScreen;  // --fullscreen / --windowed; unset: as last left with F11
     bool mute = false;               // turn the game's sound off, kept in the store
+    std::optional<std::string> language;  // speak this language for the run ("fr")
     bool kiosk = false;              // full screen; closing and quit keys ignored
     bool hideCursor = false;         // touch screens: no mouse arrow over the game
     bool titleWindowed = false;      // the balloon title may leave full screen for a window

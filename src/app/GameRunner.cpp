@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -13,9 +14,12 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "shell/Journey.h"
+#include "shell/LanguageSetting.h"
 #include "shell/SoundSetting.h"
 
 namespace noodle {
@@ -30,6 +34,13 @@ std::string assetsDirFor(const GameOptions& o) {
     for (const std::string& dir : {binary + "assets", binary + NOODLE_ASSETS_FROM_BINARY})
         if (std::filesystem::is_directory(dir + "/scenes")) return dir;
     return "assets";
+}
+
+// The compiled catalogues: in the build tree beside the binary, installed in share/locale.
+std::string localeDirFor() {
+    const std::string binary = nk::executableDir();
+    if (std::filesystem::is_directory(binary + "locale")) return binary + "locale";
+    return binary + NOODLE_LOCALE_FROM_BINARY;
 }
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
@@ -64,6 +75,7 @@ int runGame(const GameOptions& options) {
     registerGameComponents();
     resetRunState();
     const nk::WorldConfig config{.assetsDir = assetsDirFor(options),
+                                 .localeDir = localeDirFor(),
                                  .dataDir = dataDir,
                                  .seed = options.seed,
                                  .screenSize = options.size,
@@ -72,7 +84,8 @@ int runGame(const GameOptions& options) {
                                  .traceFile = options.traceFile,
                                  .adsLatency = options.adsLatency,
                                  .adsFill = options.adsFill};
-    nk::World world(config);
+    nk::Engine engine(config);
+    nk::World& world = engine.world();
     if (!world.outputsOpen()) {
         std::fprintf(stderr, "noodle-kitchen: cannot write the log file '%s' or the trace file '%s'\n",
                      options.logFile.c_str(), options.traceFile.c_str());
@@ -81,6 +94,7 @@ int runGame(const GameOptions& options) {
 
     setUpWorld(world);
     setUpScreen(world, options);
+    startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 
@@ -105,6 +119,7 @@ int runGame(const GameOptions& options) {
     if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
     try {
         const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
+        Journey::of(world);
         // Before the window opens, which makes the first frame's pictures meanwhile.
         world.loadSceneNow(options.scene ? *options.scene : order.front());
         std::unique_ptr<nk::Backend> backend;

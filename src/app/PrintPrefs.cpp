@@ -67,16 +67,21 @@ std::string quotedKey(const std::string& key) {
 
 }  // namespace
 
-std::string prefsListing(const std::map<std::string, int>& values) {
+std::string prefsListing(const std::map<std::string, int>& values, const std::map<std::string, std::string>& texts) {
+    const auto shown = [](const std::string& s) { return readsPlainly(s) ? s : quotedKey(s); };
+    std::map<std::string, std::string> lines;
+    for (auto& [key, value] : values) lines[key] = shown(key) + "=" + std::to_string(value);
+    // A text that looks like a number is quoted, so "7" the text and 7 the number differ.
+    for (auto& [key, text] : texts)
+        lines[key] = shown(key) + "=" + (text.find_first_not_of("-0123456789") == std::string::npos ? quotedKey(text) : shown(text));
     std::string out;
-    for (auto& [key, value] : values)
-        out += (readsPlainly(key) ? key : quotedKey(key)) + "=" + std::to_string(value) + "\n";
+    for (auto& [key, line] : lines) out += line + "\n";
     return out;
 }
 
 int printPrefs(const std::string& dataDir) {
     nk::PrefStore store(dataDir, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    std::fputs(prefsListing(store.values()).c_str(), stdout);
+    std::fputs(prefsListing(store.values(), store.texts()).c_str(), stdout);
     return 0;
 }
 

@@ -22,6 +22,7 @@
 
 #include "interaction/StepComplete.h"
 #include "platform/core/Component.h"
+#include "platform/message/Describe.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/sequence/Sequence.h"
 
@@ -35,10 +36,15 @@ public:
     bool working() const { return !work_.finished(); }
 
     // Every drop target carries the basic form of the step-complete presentation (the steps run
-    // their controller's); a target's describe() registers them with StepComplete::describe(d).
+    // their controller's), registered for by-name calls with no describe() of the target's own.
     void endscene() { StepComplete{}.endscene(*this); }
     void NextEffect() { StepComplete::NextEffect(world()); }
     void OnClickNext() { StepComplete::OnClickNext(world()); }
+
+    template <class T>
+    static void describe(nk::Describe<T>& d) {
+        StepComplete::describe(d);
+    }
 
 protected:
     // Steps 1 to 3 above; false (and nothing done) when the item is not held.

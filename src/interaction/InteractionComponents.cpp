@@ -2,6 +2,7 @@
 #include "interaction/NewClass.h"
 #include "interaction/ScrollList.h"
 #include "interaction/TouchButton.h"
+#include "interaction/WhileHeld.h"
 #include "interaction/dg.h"
 #include "interaction/scenefinish.h"
 #include "platform/message/ComponentRegistry.h"
@@ -15,6 +16,7 @@ void registerInteractionComponents(nk::ComponentRegistry& registry) {
     registry.add<scenefinish>("scenefinish");
     registry.add<ScrollList>("ScrollList");
     registry.add<ListCard>("ListCard");
+    registry.add<WhileHeld>("WhileHeld");
 }
 
 }  // namespace noodle

@@ -3,13 +3,9 @@
 // "barmask" to its end over four seconds, and the basic and finish forms play the two completion
 // sounds, the basic form with its particles.
 //
-// Many component classes carry this presentation under the same three by-name methods. Each writes
-// them as one-liners over this type and registers them with StepComplete::describe:
-//
-//     void MixingScene::endscene() { StepComplete{.form = StepComplete::step}.endscene(*this); }
-//     void MixingScene::NextEffect() { StepComplete::NextEffect(world()); }
-//     void MixingScene::OnClickNext() { StepComplete::OnClickNext(world()); }
-//     ... describe(d): StepComplete::describe(d);
+// Many component classes carry this presentation under the same three by-name methods, written over
+// this type and registered with StepComplete::describe. The cooking steps' controllers have them from
+// StepController, the drop targets from DropTarget; a controller gives its form once:
 //
 //     // The topping step: "next" lands lower, then a random voice line and the end particles.
 //     StepComplete{.form = StepComplete::step, .nextY = -2.29f, .voice = true, .endParticles = true}

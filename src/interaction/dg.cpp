@@ -1,12 +1,7 @@
 #include "interaction/dg.h"
 
-#include <algorithm>
-#include <array>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "interaction/SceneObjects.h"
+#include "interaction/WhileHeld.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
@@ -17,32 +12,7 @@
 namespace noodle {
 
 namespace {
-
 constexpr int kHeldSortingOrder = 50;  // drawn above everything while held
-
-// The hint sprites a step swaps while one of its items is held. The release undoes the pick-up.
-struct HintRow {
-    std::string_view scene;
-    std::vector<std::string_view> names;  // items concerned, by object name...
-    std::vector<std::string_view> tags;   // ...or by tag
-    std::vector<std::string_view> shownOnDown;
-    std::vector<std::string_view> hiddenOnDown;
-};
-
-const std::array<HintRow, 4>& hintTable() {
-    static const std::array<HintRow, 4> rows{{
-        {"MixingScene", {"milk", "flour", "water", "salt", "mixer"}, {"egg"}, {"bowlind"}, {"handind"}},
-        {"MakingScene", {"dough1", "dough2"}, {}, {"ind1"}, {}},
-        {"FryScene", {}, {"water", "bowl", "salt", "spoon"}, {"ind2"}, {"ind1"}},
-        {"CookingScene", {}, {"oil", "platveg", "platmeat", "salt", "spoon"}, {"ind2"}, {"ind1"}},
-    }};
-    return rows;
-}
-
-bool contains(const std::vector<std::string_view>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 }  // namespace
 
 void dg::Start() {
@@ -57,9 +27,9 @@ void dg::OnPointerDown() {
     // Caught while still hopping home: the hop stops, or it would pull the item from under the finger.
     nk::Motion::Kill(&object());
     nk::Tween::Pause(&object());
-    playPickUpSound(world());
-    if (world().sceneName() == "MixingScene") playPickUpSound(world());  // the mixing step plays two
-    switchHints(true);
+    const WhileHeld* step = world().findComponent<WhileHeld>();
+    for (int n = 0; n < (step ? step->pickUpSounds : 1); ++n) playPickUpSound(world());
+    if (step) step->switchHints(object(), true);
     ActionDownEvent.raise();
 }
 
@@ -89,23 +59,13 @@ void dg::OnPointerUp() {
     setSortingOrder(Sortorder);
     nk::Tween::Resume(&object());
     nk::Motion::LocalJump(&object(), {myPos.x, myPos.y, 0}, {.jumpPower = 2, .numJumps = 1, .duration = 0.8f});
-    switchHints(false);
+    if (const WhileHeld* step = world().findComponent<WhileHeld>()) step->switchHints(object(), false);
     ActionUpEvent.raise();
 }
 
 // Pointer events only come while there is a main camera.
 nk::Vec3 dg::pointerWorldPoint() const {
     return world().mainCamera()->screenToWorldPoint(world().input().pointer.position, screenPoint.z);
-}
-
-void dg::switchHints(bool down) {
-    for (const HintRow& row : hintTable()) {
-        if (row.scene != world().sceneName()) continue;
-        if (!contains(row.names, object().name()) && !contains(row.tags, object().tag())) return;
-        for (auto name : row.shownOnDown) showSprite(world(), std::string(name), down);
-        for (auto name : row.hiddenOnDown) showSprite(world(), std::string(name), !down);
-        return;
-    }
 }
 
 void dg::setSortingOrder(int order) {

@@ -2,8 +2,9 @@
 // turn comes; the item then follows the finger, and when it is let go anywhere it hops back to where it
 // stood when dg started. Dropping is the target's business: the target's trigger destroys this
 // component (and the item's collider) when the item enters it, which ends the drag on the spot. While
-// the item is held, dg plays pick-up sounds and swaps the step's hint sprites. A drop target takes
-// only an item that is held: one hopping home through it is not dropped there.
+// the item is held, dg plays pick-up sounds and swaps the step's hint sprites, as the scene's
+// WhileHeld says. A drop target takes only an item that is held: one hopping home through it is not
+// dropped there.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -30,8 +31,6 @@ public:
 
 private:
     nk::Vec3 pointerWorldPoint() const;
-    // Shows or hides the step's hint sprites for this item; `down` is the pick-up, else the release.
-    void switchHints(bool down);
     void setSortingOrder(int order);
 
     nk::Vec3 screenPoint;  // only its depth is used; it stays 0

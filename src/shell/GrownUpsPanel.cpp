@@ -1,5 +1,7 @@
 #include "shell/GrownUpsPanel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/backend/FullScreenChoice.h"
@@ -7,6 +9,8 @@
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/text/Words.h"
+#include "shell/LanguageSetting.h"
 #include "shell/MainMenu.h"
 #include "shell/ParentalGate.h"
 #include "shell/ProgressReset.h"
@@ -16,9 +20,9 @@ namespace noodle {
 
 namespace {
 
-const char* const kResetTells = "Coins and opened plates go; settings stay";
-const char* const kResetAsks = "Sure? Tap the red button to reset";
-const char* const kResetDone = "Done: a fresh start";
+const char* const kResetTells = nk::N_("Coins and opened plates go; settings stay");
+const char* const kResetAsks = nk::N_("Sure? Tap the red button to reset");
+const char* const kResetDone = nk::N_("Done: a fresh start");
 
 // A setting's two looks, on and off: fewer and the button would have nothing to show.
 auto twoLooks(std::vector<nk::Sprite> GrownUpsPanel::*looks) {
@@ -49,12 +53,14 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.field("ScreenLooks", &GrownUpsPanel::ScreenLooks);
     d.check(twoLooks(&GrownUpsPanel::ScreenLooks));
     d.field("ScreenText", &GrownUpsPanel::ScreenText);
+    d.field("LanguageText", &GrownUpsPanel::LanguageText);
     d.field("SureBtn", &GrownUpsPanel::SureBtn);
     d.field("ResetText", &GrownUpsPanel::ResetText);
     d.method("OnClickGrownUps", &GrownUpsPanel::OnClickGrownUps);
     d.method("OnClickSound", &GrownUpsPanel::OnClickSound);
     d.method("OnClickMusic", &GrownUpsPanel::OnClickMusic);
     d.method("OnClickFullScreen", &GrownUpsPanel::OnClickFullScreen);
+    d.method("OnClickLanguage", &GrownUpsPanel::OnClickLanguage);
     d.method("OnClickReset", &GrownUpsPanel::OnClickReset);
     d.method("OnClickSure", &GrownUpsPanel::OnClickSure);
     d.method("Close", &GrownUpsPanel::Close);
@@ -76,15 +82,18 @@ void GrownUpsPanel::open() {
 void GrownUpsPanel::showSettings() {
     const bool sound = world().prefs().getInt(kSoundKey) == 0;
     show(*SoundBtn, SoundLooks, sound);
-    SoundText->text = sound ? "Sound on" : "Sound off";
+    SoundText->text = sound ? nk::N_("Sound on") : nk::N_("Sound off");
 
     const bool music = musicOn(world());
     show(*MusicBtn, MusicLooks, music);
-    MusicText->text = music ? "Music on" : "Music off";
+    MusicText->text = music ? nk::N_("Music on") : nk::N_("Music off");
 
     const bool full = world().fullScreen();
     show(*ScreenBtn, ScreenLooks, full);
-    ScreenText->text = world().fullScreenFixed() ? "Kiosk: full screen" : full ? "Full screen" : "Window";
+    ScreenText->text = world().fullScreenFixed() ? nk::N_("Kiosk: full screen")
+                       : full                    ? nk::N_("Full screen")
+                                                 : nk::N_("Window");
+    if (const Language* spoken = languageNamed(world().words().language())) LanguageText->text = spoken->name;
     // A kiosk's screen is not the panel's to change: its button is there, faded, and does nothing.
     if (auto* renderer = ScreenBtn->getComponent<nk::SpriteRenderer>())
         renderer->color.a = world().fullScreenFixed() ? 0.45f : 1.0f;
@@ -104,6 +113,16 @@ void GrownUpsPanel::OnClickMusic() {
 
 void GrownUpsPanel::OnClickFullScreen() {
     nk::chooseFullScreen(world(), !world().fullScreen());
+    askNoMore(kResetTells);
+    showSettings();
+}
+
+void GrownUpsPanel::OnClickLanguage() {
+    const std::string spoken = world().words().language();
+    const auto at = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                 [&spoken](const Language& l) { return spoken == l.code; });
+    const auto next = at == std::end(kLanguages) || at + 1 == std::end(kLanguages) ? std::begin(kLanguages) : at + 1;
+    chooseLanguage(world(), next->code);
     askNoMore(kResetTells);
     showSettings();
 }

@@ -2,7 +2,8 @@
 // settings button asks the parental gate; once it is passed, a card shows the game's settings as
 // pictures with a word under each: all sound (the menu's own sound setting, so the menu's sound
 // button agrees), the music alone, full screen or a window (as F11 chooses; a kiosk stays full
-// screen), and resetting the progress, which asks "Sure?" with a second control before it happens.
+// screen), the language its words are in (each named in its own words; a tap goes on to the next),
+// and resetting the progress, which asks "Sure?" with a second control before it happens.
 // Every choice is kept in the store and holds at the next start.
 //
 // The panel's objects live in assets/scenes/shared/grownups.json; its buttons are touch buttons that
@@ -36,6 +37,7 @@ public:
     nk::Ref<nk::Object> ScreenBtn;
     std::vector<nk::Sprite> ScreenLooks;
     nk::Ref<nk::TextLabel> ScreenText;
+    nk::Ref<nk::TextLabel> LanguageText;  // on the language button: the language spoken now
     nk::Ref<nk::Object> SureBtn;       // the second control of a reset, shown once it was asked for
     nk::Ref<nk::TextLabel> ResetText;  // what a reset does, then whether it was done
 
@@ -43,6 +45,7 @@ public:
     void OnClickSound();
     void OnClickMusic();
     void OnClickFullScreen();
+    void OnClickLanguage();
     void OnClickReset();
     void OnClickSure();
     void Close();

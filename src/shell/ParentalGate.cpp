@@ -5,11 +5,14 @@
 #include "platform/backend/OpenUrl.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/text/Words.h"
 
 namespace noodle {
 
 namespace {
-const char* const kDigitWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+// TRANSLATORS: the digits a grown-up reads and taps at the gate.
+const char* const kDigitWords[] = {nk::N_("zero"), nk::N_("one"), nk::N_("two"),   nk::N_("three"), nk::N_("four"),
+                                   nk::N_("five"), nk::N_("six"), nk::N_("seven"), nk::N_("eight"), nk::N_("nine")};
 }  // namespace
 
 void ParentalGate::describe(nk::Describe<ParentalGate>& d) {
@@ -43,13 +46,14 @@ void ParentalGate::open(std::function<void()> onPassed, std::string closedLine) 
 
 void ParentalGate::drawNumber() {
     // Every digit from 0 to 9 in every place: a thousand numbers, so guessing is one chance in 1000.
-    std::string words = "Tap:";
-    for (size_t i = 0; i < digits_.size(); ++i) {
-        digits_[i] = world().random().range(0, 10);
-        words += (i == 0 ? " " : ", ") + std::string(kDigitWords[digits_[i]]);
-    }
+    nk::Words& words = world().words();
+    for (int& digit : digits_) digit = world().random().range(0, 10);
     tapped_ = 0;
-    if (Words) Words->text = words;
+    // TRANSLATORS: {0}, {1} and {2} are the three digits in words, in the order they are tapped.
+    if (Words)
+        Words->text = nk::fillIn(words(nk::N_("Tap: {0}, {1}, {2}")), {words(kDigitWords[digits_[0]]),
+                                                                      words(kDigitWords[digits_[1]]),
+                                                                      words(kDigitWords[digits_[2]])});
 }
 
 void ParentalGate::OnClickDigit(int key) {

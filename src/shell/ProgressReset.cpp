@@ -6,6 +6,7 @@
 #include "platform/backend/FullScreenChoice.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "shell/LanguageSetting.h"
 #include "shell/SoundSetting.h"
 
 namespace noodle {
@@ -13,15 +14,20 @@ namespace noodle {
 namespace {
 // Everything else in the store is progress: the coins, an opened item's key, the counters beside it.
 const char* const kKeptKeys[] = {kSoundKey, kMusicKey, nk::kFullScreenKey, "RateUsPanel"};
+const char* const kKeptTexts[] = {kLanguageKey};
 }  // namespace
 
 void resetProgress(nk::World& world) {
     nk::PrefStore& prefs = world.prefs();
     std::map<std::string, int> kept;
+    std::map<std::string, std::string> keptTexts;
     for (const char* key : kKeptKeys)
-        if (prefs.hasKey(key)) kept[key] = prefs.getInt(key);
+        if (prefs.values().count(key)) kept[key] = prefs.getInt(key);
+    for (const char* key : kKeptTexts)
+        if (prefs.texts().count(key)) keptTexts[key] = prefs.getString(key);
     prefs.deleteAll();
     for (const auto& [key, value] : kept) prefs.setInt(key, value);
+    for (const auto& [key, text] : keptTexts) prefs.setString(key, text);
     prefs.save();
     world.log("GrownUps: progress reset");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "shell/Journey.h"
 #include "shell/splashScene.h"
 
 namespace noodle {
@@ -29,7 +30,7 @@ void SelectionScene::Start() { instance = this; }
 
 void SelectionScene::LoadLevel(int LevelNo) {
     SelectedPastaType = LevelNo;
-    splashScene::GoTo(world(), "MixingScene");
+    Journey::goOn(world());
 }
 
 void SelectionScene::home() {

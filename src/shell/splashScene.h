@@ -10,7 +10,7 @@
 // waits and the bar hold, and go on when the child closes the ad.
 //
 // The scene-change hop every leaving controller makes: splashScene::GoTo(world(), "Selection") sets
-// `NextSceneName` and loads "Loading".
+// `NextSceneName` and loads "Loading" (the steps go through Journey::goOn, which names the scene).
 #pragma once
 #include <string>
 

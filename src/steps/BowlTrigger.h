@@ -2,15 +2,11 @@
 // child brings in starts its own mixing sequence (see DropTarget for what happens first).
 #pragma once
 #include "interaction/DropTarget.h"
-#include "platform/message/Describe.h"
 #include "steps/MixingScene.h"
 
 namespace noodle {
 
 class BowlTrigger : public DropTargetFor<MixingScene> {
-public:
-    static void describe(nk::Describe<BowlTrigger>& d) { StepComplete::describe(d); }
-
 protected:
     // Anything that falls into the bowl stays there, save a balloon of the mini game.
     bool keepsUnrouted(const std::string& tag) const override { return tag == "baloon"; }

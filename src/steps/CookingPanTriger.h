@@ -2,20 +2,11 @@
 // plates, the salt and the spoon each start their own sequence (see DropTarget for what happens first).
 #pragma once
 #include "interaction/DropTarget.h"
-#include "interaction/StepComplete.h"
-#include "platform/message/Describe.h"
 #include "steps/CookingScene.h"
 
 namespace noodle {
 
 class CookingPanTriger : public DropTargetFor<CookingScene> {
-public:
-    void endscene() { StepComplete{}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
-
-    static void describe(nk::Describe<CookingPanTriger>& d) { StepComplete::describe(d); }
-
 protected:
     Routes routes() const override {
         return {{"oil", &CookingScene::OilWorking},

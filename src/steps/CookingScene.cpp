@@ -5,7 +5,6 @@
 #include "economy/ScoreHandling.h"
 #include "interaction/ReadyItem.h"
 #include "interaction/SceneObjects.h"
-#include "interaction/StepObjects.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
@@ -13,8 +12,6 @@
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
-#include "shell/splashScene.h"
-#include "steps/PanStove.h"
 #include "steps/StepMoves.h"
 #include "steps/MeatCuttingScene.h"
 #include "steps/VegCuttingScene.h"
@@ -95,10 +92,7 @@ void CookingScene::describe(nk::Describe<CookingScene>& d) {
     d.method("SaltWorking", &CookingScene::SaltWorking);
     d.method("SpoonWorking", &CookingScene::SpoonWorking);
     d.method("onclickBtn", &CookingScene::onclickBtn);
-    d.method("next", &CookingScene::next);
-    d.method("home", &CookingScene::home);
-    StepComplete::describe(d);
-    d.needs(stepObjects());
+    StepController::describe(d);
     d.needs({"ind2", "ind3"});
 }
 
@@ -139,34 +133,19 @@ void CookingScene::AddDgPlat2() { makeReady(ind1.get(), Plate2Obj.get(), nk::Vec
 void CookingScene::AddDgSalt() { makeReady(ind1.get(), SaltObj.get(), nk::Vec2{4.5f, 1.11f}); }
 void CookingScene::AddDgSpoon() { makeReady(ind1.get(), SpoonObj.get(), nk::Vec2{6.01f, 0.56f}); }
 
-void CookingScene::overPan(nk::Object* item, float x, float y, int sortingOrder) {
-    pan::overPan(world(), ind1.get(), item, {x, y}, sortingOrder);
-}
-
 nk::Sequence CookingScene::OilWorking() {
-    nk::Object* bottle = OilObj.get();
-    overPan(bottle, 0.663f, 1.126f, kOverPanOrder);
-    rotateTo(bottle, 26);
-    co_await nk::Wait(1);
-
-    pourOf(bottle)->Play();
-    nk::Tween::ScaleTo(SousPanItems.at(kOil).get(), {.x = 1, .y = 1, .time = 3, .ease = nk::Ease::spring});
-    co_await nk::Wait(3.2);
-
-    pourOf(bottle)->Stop();
-    rotateTo(bottle, 0);
-    co_await nk::Wait(1);
-
-    hopTo(bottle, kOilHome);
-    co_await nk::Wait(0.5);
-
-    addScore(kItemCoins);
-    AddDgPlat1();
+    overPan(ind1.get(), OilObj.get(), {0.663f, 1.126f}, kOverPanOrder);
+    return pourWorking({.item = OilObj.get(),
+                        .tilt = 26,
+                        .fills = SousPanItems.at(kOil).get(),
+                        .home = kOilHome,
+                        .coins = kItemCoins,
+                        .then = [this] { AddDgPlat1(); }});
 }
 
 nk::Sequence CookingScene::PlateWorking(nk::Object* plate, std::vector<nk::Ref<nk::Object>> slices, nk::Vec3 home,
                                         void (CookingScene::*then)()) {
-    overPan(plate, -2.42f, 0.86f, kOverPanOrder);
+    overPan(ind1.get(), plate, {-2.42f, 0.86f}, kOverPanOrder);
     rotateTo(plate, -40);
     co_await nk::Wait(1);
 
@@ -197,35 +176,25 @@ nk::Sequence CookingScene::Plat2Working() {
 }
 
 nk::Sequence CookingScene::SaltWorking() {
-    nk::Object* shaker = SaltObj.get();
-    overPan(shaker, 0.98f, 1.21f, kOverPanOrder);
-    rotateTo(shaker, 120);
-    co_await nk::Wait(1);
-
-    pourOf(shaker)->Play();
-    co_await nk::Wait(2);
-
-    pourOf(shaker)->Stop();
-    rotateTo(shaker, 0);
-    co_await nk::Wait(1);
-
-    hopTo(shaker, kSaltHome);
-    co_await nk::Wait(0.5);
-
-    addScore(kItemCoins);
-    StoveActive();
+    overPan(ind1.get(), SaltObj.get(), {0.98f, 1.21f}, kOverPanOrder);
+    return pourWorking({.item = SaltObj.get(),
+                        .tilt = 120,
+                        .pouring = 2,
+                        .home = kSaltHome,
+                        .coins = kItemCoins,
+                        .then = [this] { StoveActive(); }});
 }
 
-void CookingScene::StoveActive() { pan::readyStove(world(), StoveBtn.get()); }
+void CookingScene::StoveActive() { readyStove(StoveBtn.get()); }
 
 void CookingScene::onclickBtn() {
-    pan::lightStove(world(), StoveBtn.get(), StoveOn, FireAnim.get());
+    lightStove(StoveBtn.get(), StoveOn, FireAnim.get());
     AddDgSpoon();
 }
 
 nk::Sequence CookingScene::SpoonWorking() {
     nk::Object* spoon = SpoonObj.get();
-    overPan(spoon, kStirRight, kStirY, kStirringOrder);
+    overPan(ind1.get(), spoon, {kStirRight, kStirY}, kStirringOrder);
     animate(spoon, true);
     stirTo(spoon, kStirLeft);
     co_await nk::Wait(1);
@@ -261,9 +230,5 @@ void CookingScene::OncompleteStove() {
     StepComplete::popBanner(*this);
     playVoiceCheer(world());
 }
-
-void CookingScene::home() { splashScene::GoTo(world(), "Selection"); }
-
-void CookingScene::next() { splashScene::GoTo(world(), "TopingScene"); }
 
 }  // namespace noodle

@@ -12,18 +12,17 @@
 #pragma once
 #include <vector>
 
-#include "interaction/StepComplete.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
 #include "platform/core/Vec.h"
 #include "platform/message/Describe.h"
 #include "platform/render/Sprite.h"
 #include "platform/sequence/Sequence.h"
+#include "steps/StepController.h"
 
 namespace noodle {
 
-class CookingScene : public nk::Component {
+class CookingScene : public StepController {
 public:
     static nk::RunStatic<nk::Ref<CookingScene>> instance;
     std::vector<nk::Ref<nk::Object>> Plate1Items;
@@ -45,6 +44,8 @@ public:
     nk::Ref<nk::Object> SpoonObj;
     nk::Ref<nk::Object> ind1;
 
+    CookingScene() : StepController({.form = StepComplete::step, .endParticles = true}) {}
+
     void Awake() override;
 
     nk::Sequence ItemComeingEffect();
@@ -53,10 +54,6 @@ public:
     nk::Sequence Plat2Working();
     nk::Sequence SaltWorking();
     nk::Sequence SpoonWorking();
-
-    void endscene() { StepComplete{.form = StepComplete::step, .endParticles = true}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
 
     static void describe(nk::Describe<CookingScene>& d);
 
@@ -70,14 +67,9 @@ private:
     void StoveActive();
     void onclickBtn();
     void OncompleteStove();
-    void home();
-    void next();
 
     // A plate tips over the pan, its slices slide onto the markers, it hops home: 2 coins, then `then`.
     nk::Sequence PlateWorking(nk::Object* plate, std::vector<nk::Ref<nk::Object>> slices, nk::Vec3 home,
-                              void (CookingScene::*then)());
-    // An item taken by the pan is put over it at once: the hints go, it draws over the pan.
-    void overPan(nk::Object* item, float x, float y, int sortingOrder);
-};
+                              void (CookingScene::*then)());};
 
 }  // namespace noodle

@@ -5,7 +5,6 @@
 #include "economy/ScoreHandling.h"
 #include "interaction/ReadyItem.h"
 #include "interaction/SceneObjects.h"
-#include "interaction/StepObjects.h"
 #include "interaction/TouchButton.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -15,8 +14,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
-#include "shell/splashScene.h"
-#include "steps/PanStove.h"
 #include "steps/StepMoves.h"
 
 namespace noodle {
@@ -88,10 +85,7 @@ void FryScene::describe(nk::Describe<FryScene>& d) {
     d.method("SpoonWorking", &FryScene::SpoonWorking);
     d.method("onclickBtn", &FryScene::onclickBtn);
     d.method("SinkHandling", &FryScene::SinkHandling);
-    d.method("next", &FryScene::next);
-    d.method("home", &FryScene::home);
-    StepComplete::describe(d);
-    d.needs(stepObjects());
+    StepController::describe(d);
     d.needs({"ind1", "ind2", "ind3", "tap-off"});
 }
 
@@ -123,33 +117,20 @@ void FryScene::AddDgBowl() { makeReady(ind1.get(), BowlObj.get(), nk::Vec2{5.93f
 void FryScene::AddDgSalt() { makeReady(ind1.get(), SaltObj.get(), nk::Vec2{4.64f, 1.31f}); }
 void FryScene::AddDgSpoon() { makeReady(ind1.get(), SpoonObj.get(), nk::Vec2{5.98f, 0.7f}); }
 
-void FryScene::overPan(nk::Object* item, float x, float y, int sortingOrder) {
-    pan::overPan(world(), ind1.get(), item, {x, y}, sortingOrder);
-}
-
 nk::Sequence FryScene::WaterWorking() {
-    nk::Object* jug = WaterObj.get();
-    overPan(jug, -0.67f, 0.9f, kOverPanOrder);
-    rotateTo(jug, -60);
-    co_await nk::Wait(1);
-
-    pourOf(jug)->Play();
-    nk::Tween::ScaleTo(SousPanItems.at(kWater).get(), {.x = 1, .y = 1, .time = 3, .ease = nk::Ease::spring});
-    co_await nk::Wait(3.2);
-
-    pourOf(jug)->Stop();
-    rotateTo(jug, 0);
-    co_await nk::Wait(1);
-
-    slideTo(jug, kWaterHome);
-    co_await nk::Wait(0.5);
-
-    AddDgBowl();  // no coins for the water
+    overPan(ind1.get(), WaterObj.get(), {-0.67f, 0.9f}, kOverPanOrder);
+    return pourWorking({.item = WaterObj.get(),
+                        .tilt = -60,
+                        .fills = SousPanItems.at(kWater).get(),
+                        .home = kWaterHome,
+                        .hop = 0,
+                        .coins = 0,  // no coins for the water
+                        .then = [this] { AddDgBowl(); }});
 }
 
 nk::Sequence FryScene::BowlWorking() {
     nk::Object* bowl = BowlObj.get();
-    overPan(bowl, 3.14f, 1.12f, kOverPanOrder);
+    overPan(ind1.get(), bowl, {3.14f, 1.12f}, kOverPanOrder);
     rotateTo(bowl, 40);
     co_await nk::Wait(1);
 
@@ -172,35 +153,26 @@ nk::Sequence FryScene::BowlWorking() {
 }
 
 nk::Sequence FryScene::SaltWorking() {
-    nk::Object* shaker = SaltObj.get();
-    overPan(shaker, 2.82f, 1.23f, kOverPanOrder);
-    rotateTo(shaker, 120);
-    co_await nk::Wait(1);
-
-    pourOf(shaker)->Play();
-    co_await nk::Wait(2);
-
-    pourOf(shaker)->Stop();
-    rotateTo(shaker, 0);
-    co_await nk::Wait(1);
-
-    slideTo(shaker, kSaltHome);
-    co_await nk::Wait(0.5);
-
-    addScore(kSaltCoins);
-    StoveActive();
+    overPan(ind1.get(), SaltObj.get(), {2.82f, 1.23f}, kOverPanOrder);
+    return pourWorking({.item = SaltObj.get(),
+                        .tilt = 120,
+                        .pouring = 2,
+                        .home = kSaltHome,
+                        .hop = 0,
+                        .coins = kSaltCoins,
+                        .then = [this] { StoveActive(); }});
 }
 
-void FryScene::StoveActive() { pan::readyStove(world(), StoveBtn.get()); }
+void FryScene::StoveActive() { readyStove(StoveBtn.get()); }
 
 void FryScene::onclickBtn() {
-    pan::lightStove(world(), StoveBtn.get(), StoveOn, FireAnim.get());
+    lightStove(StoveBtn.get(), StoveOn, FireAnim.get());
     AddDgSpoon();
 }
 
 nk::Sequence FryScene::SpoonWorking() {
     nk::Object* spoon = SpoonObj.get();
-    overPan(spoon, 2.53f, kStirY, kStirringOrder);
+    overPan(ind1.get(), spoon, {2.53f, kStirY}, kStirringOrder);
     animate(spoon, true);
     stirTo(spoon, kStirLeft);
     co_await nk::Wait(1);
@@ -263,9 +235,5 @@ void FryScene::SinkHandling(int no) {
         nk::Tween::ScaleTo(SinkAnim.get(), {.x = 0, .y = 0, .time = 4, .delay = 2, .ease = nk::Ease::linear});
     }
 }
-
-void FryScene::home() { splashScene::GoTo(world(), "Selection"); }
-
-void FryScene::next() { splashScene::GoTo(world(), "VegetableCutScene"); }
 
 }  // namespace noodle

@@ -12,17 +12,16 @@
 #pragma once
 #include <vector>
 
-#include "interaction/StepComplete.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
 #include "platform/message/Describe.h"
 #include "platform/render/Sprite.h"
 #include "platform/sequence/Sequence.h"
+#include "steps/StepController.h"
 
 namespace noodle {
 
-class FryScene : public nk::Component {
+class FryScene : public StepController {
 public:
     static nk::RunStatic<nk::Ref<FryScene>> instance;
     std::vector<nk::Ref<nk::Object>> BowlItems;
@@ -54,10 +53,6 @@ public:
     nk::Sequence SaltWorking();
     nk::Sequence SpoonWorking();
 
-    void endscene() { StepComplete{.form = StepComplete::step}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
-
     static void describe(nk::Describe<FryScene>& d);
 
 private:
@@ -70,11 +65,6 @@ private:
     void onclickBtn();
     void OncompleteStove();
     void SinkHandling(int no);
-    void home();
-    void next();
-
-    // An item taken by the pan is put over it at once: the hints go, it draws over the pan.
-    void overPan(nk::Object* item, float x, float y, int sortingOrder);
 };
 
 }  // namespace noodle

@@ -2,15 +2,11 @@
 // sequence; anything else that touches the machine only makes it say "hit is::" and play its sounds.
 #pragma once
 #include "interaction/DropTarget.h"
-#include "platform/message/Describe.h"
 #include "steps/MakingScene.h"
 
 namespace noodle {
 
 class MachineTrigger : public DropTargetFor<MakingScene> {
-public:
-    static void describe(nk::Describe<MachineTrigger>& d) { StepComplete::describe(d); }
-
 protected:
     Routes routes() const override {
         return {{"dough1", &MakingScene::Dough1Working}, {"dough2", &MakingScene::Dough2Working}};

@@ -3,7 +3,6 @@
 #include "economy/ScoreHandling.h"
 #include "platform/audio/AudioSource.h"
 #include "interaction/SceneObjects.h"
-#include "interaction/StepObjects.h"
 #include "interaction/dg.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -12,7 +11,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
-#include "shell/splashScene.h"
 #include "steps/StepMoves.h"
 
 namespace noodle {
@@ -37,10 +35,7 @@ void MakingScene::describe(nk::Describe<MakingScene>& d) {
     d.field("Bowl2", &MakingScene::Bowl2);
     d.method("Dough1Working", &MakingScene::Dough1Working);
     d.method("Dough2Working", &MakingScene::Dough2Working);
-    d.method("next", &MakingScene::next);
-    d.method("home", &MakingScene::home);
-    StepComplete::describe(d);
-    d.needs(stepObjects());
+    StepController::describe(d);
     d.needs({"machine", "ind1"});
 }
 
@@ -128,8 +123,5 @@ void MakingScene::LevelComplete() {
     StepComplete::popBanner(*this);
     world().log("LevelComplete");
 }
-
-void MakingScene::next() { splashScene::GoTo(world(), "FryScene"); }
-void MakingScene::home() { splashScene::GoTo(world(), "Selection"); }
 
 }  // namespace noodle

@@ -9,13 +9,12 @@
 #pragma once
 #include <vector>
 
-#include "interaction/StepComplete.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
 #include "platform/core/Vec.h"
 #include "platform/message/Describe.h"
 #include "platform/sequence/Sequence.h"
+#include "steps/StepController.h"
 
 namespace nk {
 class ParticleSystem;
@@ -23,7 +22,7 @@ class ParticleSystem;
 
 namespace noodle {
 
-class MakingScene : public nk::Component {
+class MakingScene : public StepController {
 public:
     static nk::RunStatic<nk::Ref<MakingScene>> instance;
     std::vector<nk::Ref<nk::Object>> PastaParticle;
@@ -39,10 +38,6 @@ public:
     nk::Sequence Dough1Working();
     nk::Sequence Dough2Working();
 
-    void endscene() { StepComplete{.form = StepComplete::step}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
-
     static void describe(nk::Describe<MakingScene>& d);
 
 private:
@@ -50,8 +45,6 @@ private:
     void AddDgDough1();
     void AddDgDough2();
     void LevelComplete();
-    void next();
-    void home();
 
     // A dough jumps up over the funnel and is drawn inside the machine from now on.
     void intoTheFunnel(nk::Object* dough, nk::Vec2 overTheFunnel);

@@ -4,20 +4,11 @@
 #pragma once
 #include "interaction/DropTarget.h"
 #include "interaction/SceneObjects.h"
-#include "interaction/StepComplete.h"
-#include "platform/message/Describe.h"
 #include "steps/MeatCuttingScene.h"
 
 namespace noodle {
 
 class MeatCutTriger : public DropTargetFor<MeatCuttingScene> {
-public:
-    void endscene() { StepComplete{}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
-
-    static void describe(nk::Describe<MeatCutTriger>& d) { StepComplete::describe(d); }
-
 protected:
     Routes routes() const override { return {{"meat", &MeatCuttingScene::OnKnifeCut, true}}; }
     void OnTaken(nk::Object& /*item*/) override { playSound(world(), "cut"); }

@@ -4,7 +4,6 @@
 
 #include "economy/ScoreHandling.h"
 #include "interaction/SceneObjects.h"
-#include "interaction/StepObjects.h"
 #include "interaction/ReadyItem.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -13,7 +12,6 @@
 #include "platform/render/SpriteAnimation.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
-#include "shell/splashScene.h"
 #include "steps/StepMoves.h"
 
 namespace noodle {
@@ -50,10 +48,7 @@ void MixingScene::describe(nk::Describe<MixingScene>& d) {
     d.method("EggAnim", &MixingScene::EggAnim);
     d.method("SaltWorking", &MixingScene::SaltWorking);
     d.method("MixerWorking", &MixingScene::MixerWorking);
-    d.method("next", &MixingScene::next);
-    d.method("home", &MixingScene::home);
-    StepComplete::describe(d);
-    d.needs(stepObjects());
+    StepController::describe(d);
     d.needs({"handind", "bowlind"});
 }
 
@@ -85,43 +80,34 @@ void MixingScene::hideHints() {
 }
 
 nk::Sequence MixingScene::MilkWorking() {
-    return PourWorking({Milk, {1.52f, 0.48f}, 7, 60, MilkLayer, kPlaces[Milk], 1, &MixingScene::FlourActive});
+    return PourWorking({Milk, {1.52f, 0.48f}, 7, 60, MilkLayer, 1, &MixingScene::FlourActive});
 }
 
 nk::Sequence MixingScene::FlourWorking() {
-    return PourWorking({Flour, {1.25f, 0.42f}, 8, 60, FlourLayer, kPlaces[Flour], 2, &MixingScene::WaterActive});
+    return PourWorking({Flour, {1.25f, 0.42f}, 8, 60, FlourLayer, 2, &MixingScene::WaterActive});
 }
 
 nk::Sequence MixingScene::WaterWorking() {
-    return PourWorking({Water, {-2.13f, 0.45f}, 7, -60, WaterLayer, kPlaces[Water], 2, &MixingScene::EggActive});
+    return PourWorking({Water, {-2.13f, 0.45f}, 7, -60, WaterLayer, 2, &MixingScene::EggActive});
 }
 
 nk::Sequence MixingScene::SaltWorking() {
-    return PourWorking({Salt, {1.442656f, 0.54f}, 7, 120, 0, kPlaces[Salt], 2, &MixingScene::MixerActive});
+    return PourWorking({Salt, {1.442656f, 0.54f}, 7, 120, 0, 2, &MixingScene::MixerActive});
 }
 
-nk::Sequence MixingScene::PourWorking(Pour pour) {
+// Every pour in the bowl lasts 3.2 s, the salt's too, though only the others fill a layer.
+nk::Sequence MixingScene::PourWorking(BowlPour pour) {
     nk::Object* item = Items.at(pour.item).get();
     item->setLocalPosition(at(pour.pourPlace));
     hideHints();
     rendererOf(item)->sortingOrder = pour.sortingOrder;
-    nk::Tween::RotateTo(item, {.z = pour.tilt, .time = 1, .ease = nk::Ease::linear, .local = true});
-    co_await nk::Wait(1);
-
-    pourOf(item)->Play();
-    if (pour.bowlLayer != 0)
-        nk::Tween::ScaleTo(BowlItems.at(pour.bowlLayer).get(), {.x = 1, .y = 1, .time = 3, .ease = nk::Ease::spring});
-    co_await nk::Wait(3.2);
-
-    pourOf(item)->Stop();
-    nk::Tween::RotateTo(item, {.z = 0, .time = 1, .ease = nk::Ease::linear, .local = true});
-    co_await nk::Wait(1);
-
-    nk::Motion::LocalJump(item, at(pour.place), {.jumpPower = pour.jumpHeight, .numJumps = 1, .duration = 1});
-    co_await nk::Wait(0.5);
-
-    addScore(kPourCoins);
-    (this->*pour.then)();
+    return pourWorking({.item = item,
+                        .tilt = pour.tilt,
+                        .fills = pour.bowlLayer != 0 ? BowlItems.at(pour.bowlLayer).get() : nullptr,
+                        .home = at(kPlaces[pour.item]),
+                        .hop = pour.jumpHeight,
+                        .coins = kPourCoins,
+                        .then = [this, then = pour.then] { (this->*then)(); }});
 }
 
 nk::Sequence MixingScene::EggAnim() {
@@ -192,14 +178,6 @@ void MixingScene::SceneComplete() {
     StepComplete::popBanner(*this);
     playVoiceCheer(world());
     playVoiceCheer(world());
-}
-
-void MixingScene::next() {
-    splashScene::GoTo(world(), "MakingScene");
-}
-
-void MixingScene::home() {
-    splashScene::GoTo(world(), "Selection");
 }
 
 }  // namespace noodle

@@ -10,18 +10,17 @@
 #pragma once
 #include <vector>
 
-#include "interaction/StepComplete.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
 #include "platform/core/Vec.h"
 #include "platform/message/Describe.h"
 #include "platform/render/Sprite.h"
 #include "platform/sequence/Sequence.h"
+#include "steps/StepController.h"
 
 namespace noodle {
 
-class MixingScene : public nk::Component {
+class MixingScene : public StepController {
 public:
     static nk::RunStatic<nk::Ref<MixingScene>> instance;
     std::vector<nk::Ref<nk::Object>> Items;
@@ -39,28 +38,20 @@ public:
     nk::Sequence SaltWorking();
     nk::Sequence MixerWorking();
 
-    void next();
-    void home();
-
-    void endscene() { StepComplete{.form = StepComplete::step}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
-
     static void describe(nk::Describe<MixingScene>& d);
 
 private:
     // One pour over the bowl: the milk, flour, water and salt all go this way.
-    struct Pour {
+    struct BowlPour {
         int item;            // entry of Items
         nk::Vec2 pourPlace;  // local position over the bowl
         int sortingOrder;
         float tilt;          // degrees about the depth axis
         int bowlLayer;       // entry of BowlItems that grows; 0: the bowl stays as it is
-        nk::Vec2 place;      // where the item stands beside the bowl
-        float jumpHeight;
+        float jumpHeight;    // of the hop back to its place beside the bowl
         void (MixingScene::*then)();
     };
-    nk::Sequence PourWorking(Pour pour);
+    nk::Sequence PourWorking(BowlPour pour);
 
     void MilkActive();
     void FlourActive();

@@ -3,23 +3,14 @@
 // it can be picked up and salt the dish again when the salting gives the handle back.
 #pragma once
 #include "interaction/DropTarget.h"
-#include "interaction/StepComplete.h"
 #include "interaction/dg.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/message/Describe.h"
 #include "steps/TopingScene.h"
 
 namespace noodle {
 
 class ReadyBowlTriger : public DropTargetFor<TopingScene> {
-public:
-    void endscene() { StepComplete{}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
-
-    static void describe(nk::Describe<ReadyBowlTriger>& d) { StepComplete::describe(d); }
-
 protected:
     Routes routes() const override { return {{"salt", &TopingScene::SaltWorking, true}}; }
     void OnTaken(nk::Object& item) override {

@@ -4,7 +4,6 @@
 
 #include "economy/ScoreHandling.h"
 #include "interaction/SceneObjects.h"
-#include "interaction/StepObjects.h"
 #include "interaction/dg.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -13,7 +12,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/SelectionScene.h"
-#include "shell/splashScene.h"
 #include "steps/StepMoves.h"
 
 namespace noodle {
@@ -28,10 +26,6 @@ constexpr nk::Vec3 kSaltHome{-3.23f, -1.223f, 0};  // beside the dish, local to 
 constexpr int kSaltingOrder = 7;                   // over the whole dish
 constexpr int kCoins = 2;                          // a salting, and every topping choice
 constexpr float kSubGridX = -630;                  // interface units: the left of the frame
-
-void hopHome(nk::Object* shaker) {
-    nk::Motion::LocalJump(shaker, kSaltHome, {.jumpPower = 2, .numJumps = 1, .duration = 1});
-}
 }  // namespace
 
 void TopingScene::describe(nk::Describe<TopingScene>& d) {
@@ -53,10 +47,7 @@ void TopingScene::describe(nk::Describe<TopingScene>& d) {
     d.method("SelectedBowl", &TopingScene::SelectedBowl);
     d.method("SaltComes", &TopingScene::SaltComes);
     d.method("SaltWorking", &TopingScene::SaltWorking);
-    d.method("next", &TopingScene::next);
-    d.method("home", &TopingScene::home);
-    StepComplete::describe(d);
-    d.needs(stepObjects());
+    StepController::describe(d);
     d.needs({"btn2"});
 }
 
@@ -77,7 +68,7 @@ void TopingScene::AssignSelectedSprites() {
 }
 
 nk::Sequence TopingScene::SaltComes() {
-    hopHome(SaltObj.get());
+    hopTo(SaltObj.get(), kSaltHome);
     co_await nk::Wait(1);
     AddDgSalt();
 }
@@ -89,22 +80,13 @@ nk::Sequence TopingScene::SaltWorking() {
     nk::Object* shaker = SaltObj.get();
     shaker->setLocalPosition({-1.72f, 0.81f, 0});
     rendererOf(shaker)->sortingOrder = kSaltingOrder;
-    rotateTo(shaker, -120);
-    co_await nk::Wait(1);
-
-    auto* sprinkle = shaker->child(0)->getComponent<nk::ParticleSystem>();
-    sprinkle->Play();
-    co_await nk::Wait(2);
-
-    sprinkle->Stop();
-    rotateTo(shaker, 0);
-    co_await nk::Wait(1);
-
-    hopHome(shaker);
-    co_await nk::Wait(1);
-
-    addScore(kCoins);
-    AddDgSalt();
+    return pourWorking({.item = shaker,
+                        .tilt = -120,
+                        .pouring = 2,
+                        .home = kSaltHome,
+                        .settle = 1,
+                        .coins = kCoins,
+                        .then = [this] { AddDgSalt(); }});
 }
 
 void TopingScene::MainGridBtnClicked(int ClickedBtnNo) {
@@ -127,9 +109,5 @@ void TopingScene::dress(nk::Object* part, const std::vector<nk::Sprite>& picture
 void TopingScene::SelectedLeaf(int LeafNo) { dress(MintLeafObj.get(), LeafSprt, LeafNo, "leaf"); }
 void TopingScene::SelectedStick(int StickNo) { dress(SticksObj.get(), SticksSprt, StickNo, "sticks"); }
 void TopingScene::SelectedBowl(int BowlNo) { dress(BowlTypeObj.get(), BowlSprt, BowlNo, "bowl"); }
-
-void TopingScene::home() { splashScene::GoTo(world(), "Selection"); }
-
-void TopingScene::next() { splashScene::GoTo(world(), "Selection"); }
 
 }  // namespace noodle

@@ -11,17 +11,16 @@
 #pragma once
 #include <vector>
 
-#include "interaction/StepComplete.h"
-#include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunStatic.h"
 #include "platform/message/Describe.h"
 #include "platform/render/Sprite.h"
 #include "platform/sequence/Sequence.h"
+#include "steps/StepController.h"
 
 namespace noodle {
 
-class TopingScene : public nk::Component {
+class TopingScene : public StepController {
 public:
     static constexpr int Choices = 3;  // of each topping kind, and the kinds on the main grid
     static nk::RunStatic<nk::Ref<TopingScene>> instance;
@@ -38,18 +37,15 @@ public:
     std::vector<nk::Sprite> SticksSprt;
     std::vector<nk::Sprite> BowlSprt;
 
+    TopingScene()
+        : StepController({.form = StepComplete::step, .nextY = -2.29f, .voice = true, .endParticles = true}) {}
+
     void Awake() override;
 
     void SelectedLeaf(int LeafNo);
     void SelectedStick(int StickNo);
     void SelectedBowl(int BowlNo);
     nk::Sequence SaltWorking();
-
-    void endscene() {
-        StepComplete{.form = StepComplete::step, .nextY = -2.29f, .voice = true, .endParticles = true}.endscene(*this);
-    }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
 
     static void describe(nk::Describe<TopingScene>& d);
 
@@ -58,8 +54,6 @@ private:
     void AssignSelectedSprites();
     nk::Sequence SaltComes();
     void AddDgSalt();
-    void home();
-    void next();
 
     // A choice's sound, coins and picture on the dish; a number no button passes changes nothing.
     void dress(nk::Object* part, const std::vector<nk::Sprite>& pictures, int number, const char* kind);

@@ -3,20 +3,11 @@
 // let go elsewhere hops home untouched even when its way leads through the vegetable.
 #pragma once
 #include "interaction/DropTarget.h"
-#include "interaction/StepComplete.h"
-#include "platform/message/Describe.h"
 #include "steps/VegCuttingScene.h"
 
 namespace noodle {
 
 class VegTriger : public DropTargetFor<VegCuttingScene> {
-public:
-    void endscene() { StepComplete{}.endscene(*this); }
-    void NextEffect() { StepComplete::NextEffect(world()); }
-    void OnClickNext() { StepComplete::OnClickNext(world()); }
-
-    static void describe(nk::Describe<VegTriger>& d) { StepComplete::describe(d); }
-
 protected:
     Routes routes() const override { return {{"veg", &VegCuttingScene::OnKnifeCut, true}}; }
 };

@@ -25,6 +25,8 @@ TEST(GameOptions, GrownUpSettings) {
     EXPECT_EQ(o.logLevel, nk::LogLevel::Debug);
     EXPECT_EQ(parse({}).logLevel, nk::LogLevel::Warning);
     EXPECT_TRUE(noodle::parseGameOptions({"--version"}).version);
+    EXPECT_EQ(parse({"--language", "ru"}).language, "ru");
+    EXPECT_EQ(parse({}).language, std::nullopt);
 }
 
 TEST(GameOptions, RefusesSettingsThatCannotHold) {
@@ -37,6 +39,9 @@ TEST(GameOptions, RefusesSettingsThatCannotHold) {
         {{"--log-level"}, "--log-level needs debug, info, warning or error"},
         {{"--kiosk", "--windowed"}, "--kiosk is always full screen"},
         {{"--kiosk", "--title-windowed"}, "leave out --title-windowed"},
+        {{"--language", "it"}, "--language needs one of en, fr, es, de, pt, ru"},
+        {{"--language", "../fr"}, "--language needs one of"},
+        {{"--language"}, "--language needs one of"},
     };
     for (const Case& c : cases) {
         const auto parsed = noodle::parseGameOptions(c.args);

@@ -1,5 +1,5 @@
-// What the game is given at start (a data folder, the build order, the first scene, a second copy of
-// itself) never ends it with a crash or an abort: a clear message and status 2, or a logged recovery.
+// What the game is given at start (a data folder, the build order and the journey, the first scene, a
+// second copy of itself) never ends it with a crash or an abort: a clear message and status 2, or a logged recovery.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -66,6 +66,14 @@ TEST(GameStart, BadStartingSceneDataEndsWithStatusTwoNeverAHangOrAnAbort) {
         {"an empty build order", "scenes/build.json", R"({"scenes": []})", "\"scenes\" is empty", ""},
         {"a build order that is no list, with a first scene given", "scenes/build.json", R"({"scenes": "Boot"})",
          "build.json: expected { \"scenes\": [ ... ] }"},
+        {"no journey", "scenes/build.json", R"({"scenes": ["Boot", "Splash", "MainMenu"]})",
+         "build.json: expected \"journey\": [ ... ]"},
+        {"a journey through a scene that is not built", "scenes/build.json",
+         R"({"scenes": ["Boot", "Splash", "MainMenu", "Selection"], "journey": ["Selection", "MixingScene"]})",
+         "build.json: the journey's scene 'MixingScene' is not in \"scenes\""},
+        {"a journey through one scene twice", "scenes/build.json",
+         R"({"scenes": ["Boot", "MainMenu", "Selection"], "journey": ["Selection", "MainMenu", "Selection"]})",
+         "build.json: the journey lists 'Selection' twice"},
         {"a sprite name longer than a file name may be", "scenes/MainMenu.json",
          R"({"objects": [{"name": "t", "components": [{"type": "SpriteRenderer", "sprite": ")" + longName + R"("}]}]})",
          "field 'sprite': no sprite"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,8 +26,18 @@ namespace {
 const std::vector<std::string> kHints{"handind", "bowlind", "ind1", "ind2"};
 using HintStates = std::map<std::string, bool>;  // hint object -> sprite shown
 
-// A kitchen with a camera, the fourteen pick-up sounds and the hint sprites.
-json kitchen() {
+// What holding an item does in the named step, as the step's own scene file says.
+json whileHeldOf(const std::string& step) {
+    std::ifstream in(std::string(NOODLE_ASSETS_DIR) + "/scenes/" + step + ".json");
+    const json scene = json::parse(in);
+    for (const json& object : scene["objects"])
+        if (object.value("name", "") == "hints while held") return object;
+    return nullptr;
+}
+
+// A kitchen with a camera, the fourteen pick-up sounds, the hint sprites and, for a step, its
+// hints while held.
+json kitchen(const std::string& step = "") {
     json objects = json::array({{{"name", "Main Camera"}, {"components", {{{"type", "Camera"}}}}},
                                 {{"name", "kitchen"}, {"position", {1, 0.5}}}});
     for (int n = 1; n <= 14; ++n)
@@ -34,16 +45,17 @@ json kitchen() {
                            {"components", {{{"type", "AudioSource"}, {"clip", "random" + std::to_string(n)}}}}});
     for (auto& hint : kHints)
         objects.push_back({{"name", hint}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "hand"}}}}});
+    if (!step.empty()) objects.push_back(whileHeldOf(step));
     return {{"objects", objects}};
 }
 
 class DgTest : public ::testing::Test {
 protected:
-    // The scene names the drag handle looks at, each with the same kitchen.
-    SceneFolder folder{{{"MixingScene", kitchen()},
-                        {"MakingScene", kitchen()},
-                        {"FryScene", kitchen()},
-                        {"CookingScene", kitchen()},
+    // The steps whose items switch hints, each in the same kitchen with its own data.
+    SceneFolder folder{{{"MixingScene", kitchen("MixingScene")},
+                        {"MakingScene", kitchen("MakingScene")},
+                        {"FryScene", kitchen("FryScene")},
+                        {"CookingScene", kitchen("CookingScene")},
                         {"Kitchen", kitchen()}}};
     std::unique_ptr<HeadlessWorld> w;
 

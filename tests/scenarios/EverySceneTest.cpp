@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/World.h"
-#include "platform/message/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/scenes/SceneLoader.h"
 #include "support/HeadlessWorld.h"
 

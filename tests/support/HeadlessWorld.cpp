@@ -30,12 +30,14 @@ HeadlessWorld::HeadlessWorld(HeadlessOptions options) {
         dataDir_ = options.dataDir;
     }
     const nk::WorldConfig config{.assetsDir = options.assetsDir,
+                                 .localeDir = NOODLE_LOCALE_DIR,
                                  .dataDir = dataDir_,
                                  .seed = options.seed,
                                  .screenSize = options.screen,
                                  .logFile = "/dev/null",
                                  .keepLogLines = true};
-    world_ = std::make_unique<nk::World>(config);
+    engine_ = std::make_unique<nk::Engine>(config);
+    world_ = &engine_->world();
     noodle::setUpWorld(*world_);
     if (options.camera) world_->createObject("Main Camera")->addComponent<nk::Camera>();
 }

@@ -8,7 +8,7 @@
 
 #include "app/GameComponents.h"
 #include "app/GameRunner.h"
-#include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/PointerScript.h"
 #include "platform/render/Camera.h"
 
@@ -40,7 +40,7 @@ public:
     explicit HeadlessWorld(HeadlessOptions options = {});
 
     nk::World& world() { return *world_; }
-    nk::World* operator->() { return world_.get(); }
+    nk::World* operator->() { return world_; }
 
     void step();
     void advanceFrames(int frames);
@@ -69,7 +69,8 @@ public:
 private:
     std::unique_ptr<TempDir> ownDir_;
     std::string dataDir_;
-    std::unique_ptr<nk::World> world_;
+    std::unique_ptr<nk::Engine> engine_;
+    nk::World* world_ = nullptr;
     nk::PointerScript pointer_;
 };
 

@@ -29,6 +29,7 @@
 #include "platform/scenes/SceneLoader.h"
 #include "shell/AdsController.h"
 #include "platform/tween/TweenEngine.h"
+#include "shell/Journey.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
 #include "steps/MeatCuttingScene.h"
@@ -172,9 +173,8 @@ void Autoplay::sceneChanged(nk::World& world) {
     lastActionAt_ = world.time().realtimeSinceStartup;
     if (scene_ == "MainMenu") seenMenu_ = true;
 
-    // A dish ends when the topping step's next leads back here; the whole dish exists only once
-    // every step has its scene, so until then --dishes never comes into play.
-    if (scene_ == "Selection" && dishesServed_ >= dishes_.value_or(1)) {
+    // A dish ends when the journey's last step leads back to its start.
+    if (dishesServed_ >= dishes_.value_or(1) && scene_ == Journey::of(world).start()) {
         finish(world, "Autoplay: " + std::to_string(dishesServed_) + " dish(es) served; stopping");
         return;
     }
@@ -333,7 +333,7 @@ void Autoplay::playStep(nk::World& world) {
         }
         if (TouchButton* button = next->getComponent<TouchButton>(); button && button->isActiveAndEnabled()) {
             tapButton(world, *button);
-            if (scene_ == "TopingScene") dishServed(world);
+            if (Journey::of(world).endsAt(scene_)) dishServed(world);
             return;
         }
     }

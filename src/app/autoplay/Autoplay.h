@@ -30,7 +30,7 @@
 #include "app/autoplay/Look.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
-#include "platform/input/Input.h"
+#include "platform/core/Input.h"
 #include "platform/input/PointerScript.h"
 
 namespace nk {

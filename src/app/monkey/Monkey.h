@@ -12,7 +12,7 @@
 
 #include "app/monkey/MonkeyRules.h"
 #include "platform/core/Vec.h"
-#include "platform/input/Input.h"
+#include "platform/core/Input.h"
 #include "platform/input/PointerScript.h"
 
 namespace nk {

@@ -2,6 +2,7 @@
 
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/MobileAds.h"
+#include "platform/text/Words.h"
 
 namespace nk {
 
@@ -18,7 +19,7 @@ nlohmann::json BannerView::traceFields() const {
 }
 
 void BannerView::loadFinished() {
-    if (state() == State::Loaded) sdk_.showBanner(*this, "Noodle Kitchen - cook with us!");
+    if (state() == State::Loaded) sdk_.showBanner(*this, N_("Noodle Kitchen - cook with us!"));
 }
 
 }  // namespace nk

@@ -6,6 +6,7 @@
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
+#include "platform/text/Words.h"
 
 namespace nk {
 
@@ -29,12 +30,14 @@ Object* addSprite(World& world, const std::string& name, Object* parent, const s
 }
 
 TextLabel* addText(World& world, const std::string& name, Object* parent, Vec3 place, float size, Color color) {
+    // Both lines span the card, inside its rounded corners, whatever the language's longest words.
     Object* o = world.createObject(name, parent);
     o->setLocalPosition(place);
     auto* label = o->addComponent<TextLabel>();
     label->size = size;
     label->color = color;
     label->sortingOrder = HouseAdScreen::kSortingOrder + 2;
+    label->box = {8.2f, 0.8f};
     return label;
 }
 
@@ -82,7 +85,7 @@ bool HouseAdScreen::tick(double shownFor) {
 
 void HouseAdScreen::showCountdown(double secondsLeft) {
     if (TextLabel* band = band_.get())
-        band->text = look_.countdownText + std::to_string(int(std::ceil(secondsLeft - kSlack)));
+        band->text = fillIn(world_.words()(look_.countdownText), {std::to_string(int(std::ceil(secondsLeft - kSlack)))});
 }
 
 bool HouseAdScreen::closeControlContains(Vec3 p) const {

@@ -20,6 +20,7 @@ HouseBanner::HouseBanner(World& world, const std::string& text) : world_(world) 
     auto* label = line->addComponent<TextLabel>();
     label->text = text;
     label->size = 0.46f;
+    label->box = {9.8f, 0.8f};  // between the bowl badge and the "AD" tag
     label->color = {1, 1, 1, 1};
     label->sortingOrder = kSortingOrder + 1;
     root_ = root;

@@ -3,6 +3,7 @@
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/World.h"
+#include "platform/text/Words.h"
 
 namespace nk {
 
@@ -12,8 +13,8 @@ InterstitialAd::InterstitialAd(MobileAds& mobileAds, std::string adUnitId)
 void InterstitialAd::loadAd(const AdRequest&) { mobileAds_.load(shared_from_this()); }
 
 void InterstitialAd::show() {
-    sdk_.showFullScreen(shared_from_this(), {.title = "Noodle Kitchen",
-                                             .message = "Cook yummy noodles with us!",
+    sdk_.showFullScreen(shared_from_this(), {.title = N_("Noodle Kitchen"),
+                                             .message = N_("Cook yummy noodles with us!"),
                                              .closeAfter = kCloseAfter});
 }
 

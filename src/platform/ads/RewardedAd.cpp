@@ -3,6 +3,7 @@
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/core/World.h"
+#include "platform/text/Words.h"
 
 namespace nk {
 
@@ -12,10 +13,10 @@ RewardedAd::RewardedAd(MobileAds& mobileAds, std::string adUnitId)
 void RewardedAd::loadAd(const AdRequest&) { mobileAds_.load(shared_from_this()); }
 
 void RewardedAd::show() {
-    sdk_.showFullScreen(shared_from_this(), {.title = "Watch and win a prize!",
+    sdk_.showFullScreen(shared_from_this(), {.title = N_("Watch and win a prize!"),
                                              .countdown = kVideoSeconds,
-                                             .countdownText = "Your reward in ",
-                                             .doneText = "Reward earned!"});
+                                             .countdownText = N_("Your reward in {0}"),
+                                             .doneText = N_("Reward earned!")});
 }
 
 void RewardedAd::countdownFinished() {

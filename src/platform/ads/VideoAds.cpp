@@ -3,6 +3,7 @@
 #include "platform/ads/Ad.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/core/World.h"
+#include "platform/text/Words.h"
 
 namespace nk {
 
@@ -41,10 +42,10 @@ void VideoAds::show(const std::string& placementId) {
         return;
     }
     sdk_.showFullScreen(video_,
-                        {.title = "Noodle Kitchen",
+                        {.title = N_("Noodle Kitchen"),
                          .countdown = kVideoSeconds,
-                         .countdownText = "Video ends in ",
-                         .doneText = "Thanks for watching!",
+                         .countdownText = N_("Video ends in {0}"),
+                         .doneText = N_("Thanks for watching!"),
                          .closeAfter = kVideoSeconds},
                         {{"placement", placementId}});
 }

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "platform/input/Input.h"
+#include "platform/core/Input.h"
 
 namespace nk {
 

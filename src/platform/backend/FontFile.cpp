@@ -13,15 +13,20 @@ struct FcFree {
 };
 }  // namespace
 
-std::string findFontFile(std::string& error) {
+std::string findFontFile(const std::string& language, std::string& error) {
     std::unique_ptr<FcConfig, FcFree> config(FcInitLoadConfigAndFonts());
     if (!config) {
         error = "fontconfig would not start";
         return {};
     }
     // Families in the order wanted: fontconfig takes the first one it has.
-    std::unique_ptr<FcPattern, FcFree> wanted(
-        FcNameParse(reinterpret_cast<const FcChar8*>("Comfortaa,Quicksand,sans-serif:weight=bold")));
+    std::string name = "Comfortaa,Quicksand,sans-serif:weight=bold";
+    if (!language.empty()) name += ":lang=" + language;
+    std::unique_ptr<FcPattern, FcFree> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
+    if (!wanted) {
+        error = "fontconfig cannot read the font wanted for '" + language + "'";
+        return {};
+    }
     FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result = FcResultNoMatch;

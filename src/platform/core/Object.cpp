@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/TypeInfo.h"
 #include "platform/core/World.h"
-#include "platform/message/ComponentRegistry.h"
 
 namespace nk {
 
@@ -92,7 +92,7 @@ Component* Object::addComponent(std::unique_ptr<Component> component) {
 }
 
 Component* Object::addComponent(const std::string& typeName) {
-    const TypeInfo* info = ComponentRegistry::instance().find(typeName);
+    const TypeInfo* info = ComponentTypes::instance().find(typeName);
     if (!info) {
         world_->log(LogLevel::Warning, "AddComponent: no component type named '" + typeName + "' for object '" + name() + "'");
         return nullptr;

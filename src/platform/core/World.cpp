@@ -2,48 +2,23 @@
 
 #include <algorithm>
 
-#include "platform/ads/AdsSdk.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/input/PointerEvents.h"
-#include "platform/message/ComponentRegistry.h"
-#include "platform/motion/MotionEngine.h"
-#include "platform/physics/Physics.h"
-#include "platform/prefs/PrefStore.h"
-#include "platform/render/AssetRegistry.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MaterialTable.h"
-#include "platform/scenes/SceneLoader.h"
-#include "platform/tween/TweenEngine.h"
+#include "platform/core/TypeInfo.h"
 
 namespace nk {
 
-World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
+World::World(WorldConfig config, WorldEngine& engine)
+    : config_(std::move(config)), engine_(engine), random_(config_.seed) {
     // Log and trace first: the store reports a damaged file while it loads.
     outputsOpen_ = log_.open(config_.logFile);
     if (!config_.traceFile.empty()) outputsOpen_ = trace_.open(config_.traceFile) && outputsOpen_;
     log_.setConsoleLevel(config_.consoleLogLevel);
     log_.keepLines(config_.keepLogLines);
     log_.onLine([this](const std::string& line) { traceEvent("log", {{"line", line}}); });
-    prefs_ =
-        std::make_unique<PrefStore>(config_.dataDir, [this](const std::string& line) { log(LogLevel::Warning, line); });
-    prefs_->onSaved([this] {
-        lastPrefsSave_ = time_.realtimeSinceStartup;
-        traceEvent("prefs_saved");
-    });
-    sprites_ = std::make_unique<SpriteRegistry>(config_.assetsDir);
-    clips_ = std::make_unique<ClipRegistry>(config_.assetsDir);
-    materials_ = std::make_unique<MaterialTable>();
-    audio_ = std::make_unique<AudioSystem>(*this);
-    tweens_ = std::make_unique<TweenEngine>(*this);
-    motion_ = std::make_unique<MotionEngine>(*this);
-    physics_ = std::make_unique<Physics>(*this);
-    pointerEvents_ = std::make_unique<PointerEvents>(*this);
-    scenes_ = std::make_unique<SceneLoader>(*this);
-    ads_ = std::make_unique<AdsSdk>(*this);
 }
 
-World::~World() {
-    // Tear down the scene first, so components see their services while they go.
+World::~World() { destroyEverything(); }
+
+void World::destroyEverything() {
     for (auto& o : objects_)
         if (!o->parent()) markDestroyed(*o);
     flushDestroyed();
@@ -51,45 +26,11 @@ World::~World() {
 
 void World::traceEvent(const std::string& name, nlohmann::json fields) { trace_.event(time_.time, name, std::move(fields)); }
 
-// ---- the frame ---------------------------------------------------------------------------------
+// ---- the World's own steps of the frame (the engine runs them in order) ------------------------
 
-void World::step(float realStep) {
-    // An ad opened in the last frame holds the game from this one on, before the clocks move.
-    pauseFor(PauseReason::FullScreenAd, ads_->showingFullScreen());
-    time_.advance(realStep);                       // 1
-    // 2: the backend set this frame's input snapshot before calling step.
-    auto posted = std::exchange(posted_, {});      // 3
+void World::runPosted() {
+    auto posted = std::exchange(posted_, {});
     for (auto& work : posted) work();
-    ads_->update();                                // a full-screen ad takes the frame's input
-    runStarts();                                   // 4
-    pointerEvents_->dispatch();                    // 5
-    runUpdates();                                  // 6
-    if (!time_.paused()) {
-        // Tweens before sequences: a sequence that waited as long as a tween lasts sees it finished.
-        tweens_->step();                           // 7
-        motion_->step();
-        sequences_.resume();                       // 8
-    }
-    physics_->deliverTriggerEnters();              // 9
-    audio_->update();
-    flushDestroyed();                              // 10
-    flushSceneLoad();                              // 11
-    savePrefsWhenDue();                            // 12
-}
-
-void World::savePrefsWhenDue() {
-    // Coins and unlocks reach the disk within half a second of being earned, so a kill or a power cut
-    // loses none; changes in between are written together, at most twice a second. In the background
-    // the clocks stand still, and a reward that arrives there is written at once.
-    constexpr double kSaveInterval = 0.5;
-    if (prefs_->unsaved() && (time_.inBackground || time_.realtimeSinceStartup - lastPrefsSave_ >= kSaveInterval)) {
-        // The background's save waits for the disk: the game may be ended there.
-        if (time_.inBackground) {
-            if (!prefs_->save()) lastPrefsSave_ = time_.realtimeSinceStartup;  // a failing disk is retried as often
-        } else {
-            prefs_->saveInBackground();  // a failed write is retried as often, once it is known
-        }
-    }
 }
 
 void World::runStarts() {
@@ -125,7 +66,7 @@ Object* World::createObject(const std::string& name, Object* parent) {
 
 void World::attach(Object& object, Component& component) {
     component.object_ = &object;
-    component.typeInfo_ = ComponentRegistry::instance().find(typeid(component));
+    component.typeInfo_ = ComponentTypes::instance().find(typeid(component));
     component.creationIndex_ = nextCreationIndex_++;
     enlist(component);
     if (object.activeInHierarchy()) awakeAndEnable(component);
@@ -218,18 +159,6 @@ Object* World::findNeeded(const std::string& name) {
     return o;
 }
 
-Camera* World::mainCamera() const {
-    // Asked for every frame (pointer events, the ads' overlay): look it up only when the last one went.
-    if (Camera* cam = mainCamera_.get(); cam && cam->isActiveAndEnabled()) return cam;
-    mainCamera_.reset();
-    for (Component* c : components_)
-        if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->isActiveAndEnabled()) {
-            mainCamera_ = cam;
-            return cam;
-        }
-    return nullptr;
-}
-
 void World::destroy(Object* object) {
     if (!object || object->destroyed_) return;
     markDestroyed(*object);
@@ -285,7 +214,7 @@ void World::flushDestroyed() {
 // ---- scenes ------------------------------------------------------------------------------------
 
 void World::loadScene(const std::string& name) {
-    if (!scenes_->has(name)) {
+    if (!services_.sceneSource->has(name)) {
         log("LoadScene: no scene named '" + name + "' in the build; staying in '" + sceneName_ + "'");
         return;
     }
@@ -293,7 +222,7 @@ void World::loadScene(const std::string& name) {
 }
 
 void World::loadScene(int buildIndex) {
-    const auto& order = scenes_->buildOrder();
+    const auto& order = services_.sceneSource->buildOrder();
     if (buildIndex < 0 || size_t(buildIndex) >= order.size()) {
         log("LoadScene: no scene at build index " + std::to_string(buildIndex) + "; staying in '" + sceneName_ + "'");
         return;
@@ -321,7 +250,7 @@ void World::loadSceneNow(const std::string& name) {
     flushDestroyed();
     reportedMissing_.clear();
     sceneName_ = name;
-    scenes_->build(name);
+    services_.sceneSource->build(name);
     ++sceneLoads_;
     std::erase_if(preparedScenes_, [&](const PreparedScene& p) { return p.duringLoad + 1 < sceneLoads_; });
     std::erase_if(preparedSprites_, [&](const PreparedSprite& p) { return p.duringLoad + 1 < sceneLoads_; });
@@ -336,12 +265,12 @@ void World::prepareSprite(int spriteId) {
 }
 
 void World::prepareScene(int buildIndex) {
-    const auto& order = scenes_->buildOrder();
+    const auto& order = services_.sceneSource->buildOrder();
     if (buildIndex >= 0 && size_t(buildIndex) < order.size()) prepareScene(order[size_t(buildIndex)]);
 }
 
 void World::prepareScene(const std::string& name) {
-    if (!scenes_->has(name)) return;
+    if (!services_.sceneSource->has(name)) return;
     for (const PreparedScene& p : preparedScenes_)
         if (p.name == name && p.duringLoad == sceneLoads_) return;
     preparedScenes_.push_back({name, sceneLoads_});
@@ -389,8 +318,7 @@ void World::pauseFor(PauseReason reason, bool paused) {
     bool& flag = background ? time_.inBackground : time_.underFullScreenAd;
     if (paused == flag) return;
     flag = paused;
-    audio_->update();  // the sound stops now, not at the next frame (the backend may stop stepping)
-    if (paused && background) prefs_->save();
+    engine_.pauseChanged(background, paused);
     traceEvent(paused ? "game_paused" : "game_resumed", {{"reason", background ? "background" : "ad"}});
 }
 

@@ -1,6 +1,6 @@
 // World: one running game. It owns the objects of the loaded scene (and those that survive loads),
-// the clocks, the random source, the log and trace, and the engine services, and it steps one frame
-// in a fixed order:
+// the clocks, the random source, the log and trace, and hands out the engine's services, which the
+// engine around it (engine/Engine.h) makes and wires, and whose frame it runs:
 //
 //   1 clocks  2 input snapshot  3 queued main-loop work (ad events)  4 Start of new components
 //   5 pointer events on colliders  6 Update  7 tweens and their completions  8 sequences
@@ -8,6 +8,8 @@
 //
 // A paused game (in the background, or under a full-screen ad) skips 7 and 8 and its game time
 // stands still. Rendering is the backend's, after step(). A headless backend steps with a fixed 1/60 s.
+//
+// The World knows its services by name only: a module includes the header of each service it uses.
 #pragma once
 #include <functional>
 #include <map>
@@ -18,27 +20,29 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneSource.h"
+#include "platform/core/SequenceScheduler.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
-#include "platform/input/Input.h"
-#include "platform/sequence/SequenceScheduler.h"
 
 namespace nk {
 
 class AudioSystem;
 class Camera;
 class ClipRegistry;
+class Engine;
 class MaterialTable;
 class MotionEngine;
 class Physics;
-class PointerEvents;
 class PrefStore;
 class SceneLoader;
 class SpriteRegistry;
 class TweenEngine;
+class Words;
 class AdsSdk;
 struct CopyMap;
 
@@ -47,6 +51,7 @@ enum class ScreenOrientation { Any, LandscapeLeft, LandscapeRight, Portrait };
 
 struct WorldConfig {
     std::string assetsDir = "assets";
+    std::string localeDir{};  // the compiled catalogues, one folder per language; empty: English only
     std::string dataDir{};    // where the preference store lives; empty: keep it in memory only
     uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
@@ -59,9 +64,35 @@ struct WorldConfig {
     double adsFill = 1.0;     // share of simulated ad loads that succeed
 };
 
+// The services the World hands out; the engine that made them sets them.
+struct WorldServices {
+    PrefStore* prefs = nullptr;
+    Words* words = nullptr;
+    SpriteRegistry* sprites = nullptr;
+    ClipRegistry* clips = nullptr;
+    MaterialTable* materials = nullptr;
+    AudioSystem* audio = nullptr;
+    TweenEngine* tweens = nullptr;
+    MotionEngine* motion = nullptr;
+    Physics* physics = nullptr;
+    SceneLoader* scenes = nullptr;
+    SceneSource* sceneSource = nullptr;  // the scene loader, as the World uses it
+    AdsSdk* ads = nullptr;
+};
+
+// What the World asks of the engine around it: the whole frame, in its order, and the moment the
+// game pauses or resumes (the sound stops at once; the store is saved on the way to the background).
+class WorldEngine {
+public:
+    virtual void runFrame(float realStep) = 0;
+    virtual void pauseChanged(bool background, bool paused) = 0;
+
+protected:
+    ~WorldEngine() = default;
+};
+
 class World {
 public:
-    explicit World(WorldConfig config);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -70,7 +101,7 @@ public:
     bool outputsOpen() const { return outputsOpen_; }
 
     // One frame of `realStep` seconds of real time (scaled by the time scale for game time).
-    void step(float realStep);
+    void step(float realStep) { engine_.runFrame(realStep); }
     // Replaces this frame's input snapshot (the backend calls it before step). The game's input
     // settings (multi-touch, cursor) carry over from the frame before.
     void setInput(Input input) {
@@ -156,22 +187,35 @@ public:
     const Input& input() const { return input_; }
     Input& input() { return input_; }
     SequenceScheduler& sequences() { return sequences_; }
-    TweenEngine& tweens() { return *tweens_; }
-    MotionEngine& motion() { return *motion_; }
-    Physics& physics() { return *physics_; }
-    AudioSystem& audio() { return *audio_; }
-    SpriteRegistry& sprites() { return *sprites_; }
-    ClipRegistry& clips() { return *clips_; }
-    MaterialTable& materials() { return *materials_; }  // texture offsets shared by renderers
-    PrefStore& prefs() { return *prefs_; }
-    SceneLoader& scenes() { return *scenes_; }
-    AdsSdk& ads() { return *ads_; }
+    TweenEngine& tweens() { return *services_.tweens; }
+    MotionEngine& motion() { return *services_.motion; }
+    Physics& physics() { return *services_.physics; }
+    AudioSystem& audio() { return *services_.audio; }
+    SpriteRegistry& sprites() { return *services_.sprites; }
+    ClipRegistry& clips() { return *services_.clips; }
+    MaterialTable& materials() { return *services_.materials; }  // texture offsets shared by renderers
+    PrefStore& prefs() { return *services_.prefs; }
+    Words& words() { return *services_.words; }  // the chosen language's words; English until one is chosen
+    SceneLoader& scenes() { return *services_.scenes; }
+    AdsSdk& ads() { return *services_.ads; }
     const WorldConfig& config() const { return config_; }
 
     Vec2 screenSize() const { return config_.screenSize; }
     void setScreenSize(Vec2 size) { config_.screenSize = size; }
     // The camera the game looks through: the first enabled one, kept until it goes or is switched off.
-    Camera* mainCamera() const;
+    // (A template only so that the World needs no camera header: the caller's Camera is complete.)
+    template <class C = Camera>
+    C* mainCamera() const {
+        // Asked for every frame (pointer events, the ads' overlay): look it up only when the last one went.
+        if (auto* cam = static_cast<C*>(mainCamera_.get()); cam && cam->isActiveAndEnabled()) return cam;
+        mainCamera_.reset();
+        for (Component* c : components_)
+            if (auto* cam = dynamic_cast<C*>(c); cam && cam->isActiveAndEnabled()) {
+                mainCamera_ = c;
+                return cam;
+            }
+        return nullptr;
+    }
     // Quitting: the backend ends the run loop after this frame.
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -221,8 +265,11 @@ public:
 private:
     friend class Object;
     friend class SceneLoader;
+    friend class Engine;  // makes the World, sets its services and runs the frame's steps below
+    World(WorldConfig config, WorldEngine& engine);
     enum class PauseReason { Background, FullScreenAd };
     void pauseFor(PauseReason reason, bool paused);
+    void runPosted();
     void attach(Object& object, Component& component);
     // Into the world's list, to start when first enabled.
     void enlist(Component& component);
@@ -233,12 +280,15 @@ private:
     void runUpdates();
     void flushDestroyed();
     void flushSceneLoad();
-    void savePrefsWhenDue();
+    // Every object goes, as at the end of a run (the engine does it while the services still stand).
+    void destroyEverything();
     void markDestroyed(Object& object);
     void destroyNow(Object& object);
     void copyInto(const Object& original, Object& copy, CopyMap& made);
 
     WorldConfig config_;
+    WorldEngine& engine_;
+    WorldServices services_;
     Time time_;
     Random random_;
     Log log_;
@@ -256,7 +306,6 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<std::function<void()>> posted_;
     bool destroyPending_ = false;
-    double lastPrefsSave_ = -1e9;  // real time of the store's last write
     uint64_t nextCreationIndex_ = 1;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
@@ -271,19 +320,7 @@ private:
     bool gameMayLeaveFullScreen_ = false;
     ScreenOrientation orientation_ = ScreenOrientation::Any;
     bool fullScreenFixed_ = false;
-    mutable Ref<Camera> mainCamera_;
-
-    std::unique_ptr<PrefStore> prefs_;
-    std::unique_ptr<SpriteRegistry> sprites_;
-    std::unique_ptr<ClipRegistry> clips_;
-    std::unique_ptr<MaterialTable> materials_;
-    std::unique_ptr<AudioSystem> audio_;
-    std::unique_ptr<TweenEngine> tweens_;
-    std::unique_ptr<MotionEngine> motion_;
-    std::unique_ptr<Physics> physics_;
-    std::unique_ptr<PointerEvents> pointerEvents_;
-    std::unique_ptr<SceneLoader> scenes_;
-    std::unique_ptr<AdsSdk> ads_;
+    mutable Ref<Component> mainCamera_;
 };
 
 }  // namespace nk

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/input/Input.h"
+#include "platform/core/Input.h"
 
 namespace nk {
 

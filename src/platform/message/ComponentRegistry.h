@@ -1,7 +1,7 @@
 // ComponentRegistry: every component type that scene files may name or that by-name calls may reach,
-// registered once at start-up under its name.
+// registered once at start-up under its name, its table filled from its `describe`. The tables are
+// kept in ComponentTypes (core/TypeInfo.h), where the World finds them.
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -26,16 +26,11 @@ public:
             Describe<T> d(*info);
             T::describe(d);
         }
-        byType_[info->type] = info.get();
-        byName_[name] = std::move(info);
+        ComponentTypes::instance().add(std::move(info));
     }
 
-    const TypeInfo* find(const std::string& name) const;
-    const TypeInfo* find(std::type_index type) const;
-
-private:
-    std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
-    std::map<std::type_index, const TypeInfo*> byType_;
+    const TypeInfo* find(const std::string& name) const { return ComponentTypes::instance().find(name); }
+    const TypeInfo* find(std::type_index type) const { return ComponentTypes::instance().find(type); }
 };
 
 }  // namespace nk

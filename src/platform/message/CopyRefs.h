@@ -3,29 +3,14 @@
 // something inside it (its children, their components) is pointed at the matching part of the copy;
 // references to anything outside the template stay as they are.
 #pragma once
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeInfo.h"
 
 namespace nk {
-
-// What a copy made of each part of the template.
-struct CopyMap {
-    std::unordered_map<const Object*, Object*> objects;
-    std::unordered_map<const Component*, Component*> components;
-
-    Object* copyOf(const Object* original) const {
-        auto it = objects.find(original);
-        return it == objects.end() ? nullptr : it->second;
-    }
-    Component* copyOf(const Component* original) const {
-        auto it = components.find(original);
-        return it == components.end() ? nullptr : it->second;
-    }
-};
 
 // Field types that hold references; every other type is copied as it is.
 template <class F, class = void>

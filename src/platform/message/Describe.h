@@ -13,7 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/message/CopyRefs.h"
 #include "platform/message/FieldCodec.h"
-#include "platform/message/TypeInfo.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/sequence/Sequence.h"
 
 namespace nk {

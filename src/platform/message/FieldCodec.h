@@ -7,12 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/AudioClip.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 #include "platform/message/FieldContext.h"
-#include "platform/render/Sprite.h"
 
 namespace nk {
 
@@ -71,24 +69,6 @@ struct FieldCodec<Vec3> {
 template <>
 struct FieldCodec<Color> {
     static void read(const nlohmann::json& j, FieldContext& ctx, Color& out);
-};
-
-template <>
-struct FieldCodec<Sprite> {
-    static void read(const nlohmann::json& j, FieldContext& ctx, Sprite& out) {
-        if (j.is_null()) { out = {}; return; }
-        if (!j.is_string()) ctx.fail("expected a sprite name, got " + jsonTypeName(j));
-        out.id = ctx.spriteId(j.get<std::string>());
-    }
-};
-
-template <>
-struct FieldCodec<AudioClip> {
-    static void read(const nlohmann::json& j, FieldContext& ctx, AudioClip& out) {
-        if (j.is_null()) { out = {}; return; }
-        if (!j.is_string()) ctx.fail("expected a sound name, got " + jsonTypeName(j));
-        out.id = ctx.clipId(j.get<std::string>());
-    }
 };
 
 // A scene object by name; null for none.

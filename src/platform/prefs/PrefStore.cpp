@@ -51,8 +51,13 @@ bool isInt(const nlohmann::json& value) {
     return n >= INT_MIN && n <= INT_MAX;
 }
 
+struct Stored {
+    std::map<std::string, int> values;
+    std::map<std::string, std::string> texts;
+};
+
 // The store held in `text`, or nullopt with the reason it is not one.
-std::optional<std::map<std::string, int>> parseStore(const std::string& text, std::string& reason) {
+std::optional<Stored> parseStore(const std::string& text, std::string& reason) {
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         reason = "it is not valid JSON";
@@ -62,15 +67,19 @@ std::optional<std::map<std::string, int>> parseStore(const std::string& text, st
         reason = "it is not a JSON object";
         return std::nullopt;
     }
-    std::map<std::string, int> values;
+    Stored stored;
     for (auto& [key, value] : json.items()) {
+        if (value.is_string()) {
+            stored.texts[key] = value.get<std::string>();
+            continue;
+        }
         if (!isInt(value)) {
-            reason = "the value of " + quoted(key) + " is not a whole number the store can hold";
+            reason = "the value of " + quoted(key) + " is not a whole number or a text the store can hold";
             return std::nullopt;
         }
-        values[key] = value.get<int>();
+        stored.values[key] = value.get<int>();
     }
-    return values;
+    return stored;
 }
 
 // Writes `text` to `path` through `tempPath`: written, flushed to the disk, then renamed over.
@@ -130,17 +139,32 @@ int PrefStore::getInt(const std::string& key, int fallback) const {
 }
 
 void PrefStore::setInt(const std::string& key, int value) {
+    if (texts_.erase(key) > 0) unsaved_ = true;
     auto [it, added] = values_.try_emplace(key, value);
     if (!added && it->second == value) return;  // the loading screen stores its counter every pass
     it->second = value;
     unsaved_ = true;
 }
 
-bool PrefStore::hasKey(const std::string& key) const { return values_.count(key) > 0; }
+std::string PrefStore::getString(const std::string& key, const std::string& fallback) const {
+    auto it = texts_.find(key);
+    return it == texts_.end() ? fallback : it->second;
+}
+
+void PrefStore::setString(const std::string& key, const std::string& value) {
+    if (values_.erase(key) > 0) unsaved_ = true;
+    auto [it, added] = texts_.try_emplace(key, value);
+    if (!added && it->second == value) return;
+    it->second = value;
+    unsaved_ = true;
+}
+
+bool PrefStore::hasKey(const std::string& key) const { return values_.count(key) > 0 || texts_.count(key) > 0; }
 
 void PrefStore::deleteAll() {
-    unsaved_ = unsaved_ || !values_.empty();
+    unsaved_ = unsaved_ || !values_.empty() || !texts_.empty();
     values_.clear();
+    texts_.clear();
 }
 
 void PrefStore::load() {
@@ -153,8 +177,10 @@ void PrefStore::load() {
         return;  // no file yet: a first run
     }
     std::string reason;
-    if (auto values = parseStore(*text, reason))
-        values_ = std::move(*values);
+    if (auto stored = parseStore(*text, reason)) {
+        values_ = std::move(stored->values);
+        texts_ = std::move(stored->texts);
+    }
     else
         setAside(reason);
 }
@@ -177,6 +203,7 @@ void PrefStore::setAside(const std::string& reason) {
 std::string PrefStore::text() const {
     nlohmann::json json = nlohmann::json::object();
     for (auto& [key, value] : values_) json[key] = value;
+    for (auto& [key, value] : texts_) json[key] = value;
     // A key that is not UTF-8 text is written with U+FFFD for its bad bytes rather than losing the save.
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

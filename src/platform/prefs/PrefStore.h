@@ -1,4 +1,4 @@
-// PrefStore: the integer preference store. Keys are any text (a lock object's name with spaces or
+// PrefStore: the preference store of whole numbers and short texts (a language's code). Keys are any text (a lock object's name with spaces or
 // slashes is a key). Stored as one JSON object in `prefs.json` in the data folder.
 //
 // Saving never leaves a half-written store: the new store goes to `prefs.json.tmp`, is flushed to
@@ -23,6 +23,9 @@ public:
 
     int getInt(const std::string& key, int fallback = 0) const;
     void setInt(const std::string& key, int value);
+    // A key holds a number or a text: setting one kind takes the other away.
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    void setString(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const;
     // Empties the store; the file follows on the next save().
     void deleteAll();
@@ -41,6 +44,7 @@ public:
     void onSaved(std::function<void()> listener) { onSaved_ = std::move(listener); }
 
     const std::map<std::string, int>& values() const { return values_; }
+    const std::map<std::string, std::string>& texts() const { return texts_; }
     const std::string& filePath() const { return filePath_; }
 
 private:
@@ -57,6 +61,7 @@ private:
     std::function<void(const std::string&)> report_;
     std::function<void()> onSaved_;
     std::map<std::string, int> values_;
+    std::map<std::string, std::string> texts_;
     bool unsaved_ = false;
     StoreWriter writer_;  // last: it stops, writing what waits, before the paths go
 };

@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/text/Words.h"
 
 namespace nk {
 
@@ -98,7 +99,7 @@ void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteS
         if (auto* r = dynamic_cast<const SpriteRenderer*>(e.component))
             addSprite(world, *r, spriteSize);
         else if (auto* t = dynamic_cast<const TextLabel*>(e.component))
-            addText(*t);
+            addText(world, *t);
         else
             addParticles(static_cast<const ParticleSystem&>(*e.component), spriteSize);
     }
@@ -134,7 +135,7 @@ void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSize
     if (command.quadCount > 0) commands_.push_back(command);
 }
 
-void DrawList::addText(const TextLabel& label) {
+void DrawList::addText(World& world, const TextLabel& label) {
     if (label.text.empty() || label.size <= 0 || label.color.a <= 0) return;
     const Object& o = label.object();
     const Vec2 scale = drawnScale(o);
@@ -142,6 +143,7 @@ void DrawList::addText(const TextLabel& label) {
     command.kind = DrawCommand::Kind::text;
     command.color = label.color;
     command.label = &label;
+    command.text = &world.words()(label.text);
     command.fontPixels = label.size * view_.pixelsPerUnit;
     command.placement = LocalToScreen::of(view_, xy(o.position()), o.eulerAngles().z, {scale.x, scale.y});
     commands_.push_back(command);

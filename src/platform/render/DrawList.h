@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Vec.h"
@@ -62,6 +63,7 @@ struct DrawCommand {
 
     // text
     const TextLabel* label = nullptr;
+    const std::string* text = nullptr;  // the label's text in the chosen language
     float fontPixels = 0;  // letter size on screen before the object's scale
     LocalToScreen placement{};
 };
@@ -98,7 +100,7 @@ private:
         const Component* component;
     };
     void addSprite(World& world, const SpriteRenderer& renderer, const SpriteSizes& spriteSize);
-    void addText(const TextLabel& label);
+    void addText(World& world, const TextLabel& label);
     void addParticles(const ParticleSystem& system, const SpriteSizes& spriteSize);
 
     ScreenView view_;

@@ -7,10 +7,4 @@ class ComponentRegistry;
 
 void registerPlatformComponents(ComponentRegistry& registry);
 
-// Each engine module registers its own types.
-void registerRenderComponents(ComponentRegistry& registry);
-void registerRenderEffectComponents(ComponentRegistry& registry);  // particles, animation
-void registerPhysicsComponents(ComponentRegistry& registry);
-void registerAudioComponents(ComponentRegistry& registry);
-
 }  // namespace nk

@@ -9,7 +9,6 @@
 // unknown type or field, a wrong value, a duplicate name or a missing object or asset throws a
 // SceneError that names the file, the object and the field, and no half-built scene is left behind.
 #pragma once
-#include <stdexcept>
 #include <map>
 #include <set>
 #include <string>
@@ -17,25 +16,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/SceneSource.h"
+
 namespace nk {
 
 class World;
 
-class SceneError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-class SceneLoader {
+class SceneLoader final : public SceneSource {
 public:
     explicit SceneLoader(World& world) : world_(world) {}
 
-    const std::vector<std::string>& buildOrder();
-    bool has(const std::string& name);
+    const std::vector<std::string>& buildOrder() override;
+    bool has(const std::string& name) override;
     // In the build order and with a scene file: a load of it can be tried.
     bool available(const std::string& name);
     // Builds the named scene's objects into the world.
-    void build(const std::string& name);
+    void build(const std::string& name) override;
     // Builds from JSON already read; `file` names it in errors.
     void build(const nlohmann::json& scene, const std::string& file);
     // Reads and checks every scene of the build order without keeping anything (a designer's check).

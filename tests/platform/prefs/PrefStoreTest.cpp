@@ -63,6 +63,29 @@ TEST(PrefStore, OddKeysAndExtremeValuesSurviveASaveAndReopen) {
     EXPECT_TRUE(lines.empty());
 }
 
+// A setting kept as text (a language's code) survives beside the numbers; a key holds one kind.
+TEST(PrefStore, TextsSurviveASaveAndAKeyHoldsANumberOrATextNotBoth) {
+    TempDir dir;
+    Lines lines;
+    {
+        auto store = openStore(dir.path(), lines);
+        store.setString("Language", "ru");
+        store.setString("PlayBy", "keys");
+        store.setInt("PlayBy", 2);
+        store.setInt("coins", 40);
+        store.setString("coins", "forty");
+        ASSERT_TRUE(store.save());
+    }
+    auto reopened = openStore(dir.path(), lines);
+    EXPECT_EQ(reopened.getString("Language"), "ru");
+    EXPECT_EQ(reopened.texts(), (std::map<std::string, std::string>{{"Language", "ru"}, {"coins", "forty"}}));
+    EXPECT_EQ(reopened.values(), (std::map<std::string, int>{{"PlayBy", 2}}));
+    EXPECT_EQ(reopened.getString("missing", "en"), "en");
+    reopened.deleteAll();
+    EXPECT_FALSE(reopened.hasKey("Language"));
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST(PrefStore, DeleteAllEmptiesTheStoreAndTheFileFollowsOnTheNextSave) {
     TempDir dir;
     Lines lines;
@@ -124,10 +147,10 @@ TEST(PrefStore, ADamagedFileIsKeptAsideReportedOnceAndTheStoreStartsEmpty) {
         {"cut short", R"({"coins": 3, "Lock)"},
         {"empty", ""},
         {"not an object", "[1, 2, 3]"},
-        {"a text value", R"({"coins": "three"})"},
         {"a fraction", R"({"coins": 3.5})"},
         {"too big", R"({"coins": 3000000000})"},
         {"a nested object", R"({"coins": {"gold": 1}})"},
+        {"a list", R"({"Language": ["fr"]})"},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/ScoreHandling.h"
-#include "platform/core/World.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "support/HeadlessWorld.h"
 
@@ -38,7 +38,8 @@ int savesTraced(const std::string& traceFile) {
 TEST(StoreWritesSoon, AChangeEveryFrameIsOnDiskWithinHalfASecondInAtMostTwoWritesASecond) {
     TempDir dir;
     const std::string trace = dir.path() + "/trace.jsonl";
-    nk::World world({.dataDir = dir.path() + "/data", .logFile = "/dev/null", .traceFile = trace});
+    nk::Engine engine({.dataDir = dir.path() + "/data", .logFile = "/dev/null", .traceFile = trace});
+    nk::World& world = engine.world();
     std::filesystem::create_directories(dir.path() + "/data");
     constexpr int kFrames = 5 * 60;
     constexpr int kMostLag = 31;  // half a second and the frame the write happens in
@@ -56,7 +57,8 @@ TEST(StoreWritesSoon, AChangeEveryFrameIsOnDiskWithinHalfASecondInAtMostTwoWrite
 TEST(StoreWritesSoon, AStoreWhoseValuesDoNotChangeIsNotWrittenAgain) {
     TempDir dir;
     const std::string trace = dir.path() + "/trace.jsonl";
-    nk::World world({.dataDir = dir.path(), .logFile = "/dev/null", .traceFile = trace});
+    nk::Engine engine({.dataDir = dir.path(), .logFile = "/dev/null", .traceFile = trace});
+    nk::World& world = engine.world();
     world.prefs().setInt("time", 1);
     for (int frame = 0; frame < 3 * 60; ++frame) {
         world.prefs().setInt("time", 1);  // the same value again
@@ -79,7 +81,8 @@ TEST(StoreWritesSoon, CoinsEarnedInTheMiddleOfAStepAreOnDiskBeforeTheStepEnds) {
 
 TEST(StoreWritesSoon, AChangeWhileTheGameIsInTheBackgroundIsWrittenInTheNextFrame) {
     TempDir dir;
-    nk::World world({.dataDir = dir.path(), .logFile = "/dev/null"});
+    nk::Engine engine({.dataDir = dir.path(), .logFile = "/dev/null"});
+    nk::World& world = engine.world();
     world.prefs().setInt("TotalScore", 5);
     world.step(kStep);
     world.setPaused(true);  // its clocks stand still from now on

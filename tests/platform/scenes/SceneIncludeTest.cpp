@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
-#include "platform/render/AssetRegistry.h"
 #include "platform/message/ComponentRegistry.h"
 #include "platform/render/AssetRegistry.h"
+#include "platform/render/Sprite.h"
 #include "platform/scenes/SceneLoader.h"
 #include "support/SceneFolder.h"
 

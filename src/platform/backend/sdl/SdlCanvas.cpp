@@ -9,6 +9,7 @@
 #include "platform/backend/sdl/SdlLabelText.h"
 #include "platform/core/World.h"
 #include "platform/render/VisiblePart.h"
+#include "platform/text/Words.h"
 
 namespace nk {
 
@@ -77,6 +78,7 @@ void SdlCanvas::draw(World& world) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     list_.build(world, {float(w), float(h)}, [&](int id) { return sprites_->size(world, id); });
+    text_.speak(world.words().language());
     sprites_->setView(list_.view());
     sprites_->beginFrame(world, list_.commands());
 

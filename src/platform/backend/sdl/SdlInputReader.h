@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/input/Input.h"
+#include "platform/core/Input.h"
 
 namespace nk {
 

@@ -8,10 +8,10 @@ std::optional<PlacedText> placeLabelText(SdlTextTextures& lines, const DrawComma
     auto worldSizeOf = [&label](const SdlTextTextures::Line& line) {
         return line.pixels * (label.size / float(line.fontPixels));
     };
-    const SdlTextTextures::Line* line = lines.line(label.text, text.fontPixels, text.color);
+    const SdlTextTextures::Line* line = lines.line(*text.text, text.fontPixels, text.color);
     if (!line) return std::nullopt;
     if (const float fit = textFit(label, worldSizeOf(*line)); fit < 1)
-        if (const SdlTextTextures::Line* fitted = lines.line(label.text, text.fontPixels * fit, text.color))
+        if (const SdlTextTextures::Line* fitted = lines.line(*text.text, text.fontPixels * fit, text.color))
             line = fitted;
     return PlacedText{line->texture.get(), textQuad(text, worldSizeOf(*line))};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/backend/FontFile.h"
 
@@ -18,15 +19,40 @@ Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 25
 
 SdlTextTextures::SdlTextTextures(SDL_Renderer* renderer, std::function<void(const std::string&)> log)
     : renderer_(renderer), log_(std::move(log)) {
-    std::string error;
-    fontFile_ = findFontFile(error);
-    if (fontFile_.empty()) {
-        log_("Text: no font (" + error + "); text labels are not drawn");
-        return;
-    }
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_)
         log_(std::string("Text: SDL_ttf would not start: ") + TTF_GetError() + "; text labels are not drawn");
+    findFont();
+}
+
+void SdlTextTextures::findFont() {
+    lines_.clear();
+    fonts_.clear();
+    missingReported_.clear();
+    std::string error;
+    fontFile_ = findFontFile(language_, error);
+    if (fontFile_.empty()) log_("Text: no font (" + error + "); text labels are not drawn");
+}
+
+void SdlTextTextures::speak(const std::string& language) {
+    if (language == language_) return;
+    language_ = language;
+    findFont();
+}
+
+void SdlTextTextures::reportMissingLetters(TTF_Font* font, const std::string& text) {
+    // UTF-8 read by hand: each letter's code point from its lead byte and continuation bytes.
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = uint8_t(text[i]);
+        const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        uint32_t letter = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + size_t(k) < text.size(); ++k) letter = letter << 6 | (uint8_t(text[i + size_t(k)]) & 0x3F);
+        i += size_t(extra) + 1;
+        if (TTF_GlyphIsProvided32(font, letter) || !missingReported_.insert(letter).second) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", unsigned(letter));
+        log_("Text: " + fontFile_ + " cannot draw the letter " + code + " of '" + text + "'");
+    }
 }
 
 SdlTextTextures::~SdlTextTextures() {
@@ -49,7 +75,7 @@ SdlTextTextures::Fonts* SdlTextTextures::fonts(int pixels) {
 }
 
 const SdlTextTextures::Line* SdlTextTextures::line(const std::string& text, float fontPixels, Color color) {
-    if (!ttfReady_) return nullptr;
+    if (!ttfReady_ || fontFile_.empty()) return nullptr;
     const int pixels = std::max(1, int(std::lround(fontPixels)));
     const SDL_Color fill{channel(color.r), channel(color.g), channel(color.b), 0xFF};
     const auto key = std::tuple{text, pixels, uint32_t(fill.r) << 16 | uint32_t(fill.g) << 8 | fill.b};
@@ -59,6 +85,7 @@ const SdlTextTextures::Line* SdlTextTextures::line(const std::string& text, floa
     }
     Fonts* f = fonts(pixels);
     if (!f) return nullptr;
+    reportMissingLetters(f->fill.get(), text);
     // The outlined line is the larger; the plain one goes on top of it, inset by the outline.
     SurfacePtr outline(TTF_RenderUTF8_Blended(f->outline.get(), text.c_str(), kOutline));
     SurfacePtr body(TTF_RenderUTF8_Blended(f->fill.get(), text.c_str(), fill));

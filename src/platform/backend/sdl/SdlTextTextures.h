@@ -1,10 +1,12 @@
 // SdlTextTextures: lines of text rendered once in the game's rounded font, with a thin dark outline
 // so they read over busy art, kept as textures by text, size and colour. A line that has not been
-// drawn for a few seconds is let go (a ticking counter would otherwise pile them up). Without a
-// font file the game logs one line and draws no text.
+// drawn for a few seconds is let go (a ticking counter would otherwise pile them up). The font is
+// the one fontconfig gives for the language spoken; a letter it cannot draw is logged once. Without
+// a font file the game logs one line and draws no text.
 #pragma once
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -29,6 +31,8 @@ public:
     // Null when there is no font or the text cannot be rendered. Opacity is the caller's: the line
     // is rendered opaque in the colour's red, green and blue.
     const Line* line(const std::string& text, float fontPixels, Color color);
+    // Draws in the font for `language` from now on (a new language finds its font again).
+    void speak(const std::string& language);
     // Once a frame: lets go of lines that have not been drawn for a while.
     void endFrame();
 
@@ -37,11 +41,15 @@ private:
         FontPtr fill, outline;
     };
     Fonts* fonts(int pixels);
+    void findFont();
+    void reportMissingLetters(TTF_Font* font, const std::string& text);
 
     SDL_Renderer* renderer_;
     std::function<void(const std::string&)> log_;
     bool ttfReady_ = false;
+    std::string language_ = "en";  // what a World speaks until told otherwise
     std::string fontFile_;  // empty: none found
+    std::set<uint32_t> missingReported_;
     std::map<int, Fonts> fonts_;
     std::map<std::tuple<std::string, int, uint32_t>, Line> lines_;
     uint64_t frame_ = 0;

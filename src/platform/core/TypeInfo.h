@@ -1,11 +1,14 @@
 // TypeInfo: the method and field table of one component type. One `describe` function per type
-// fills it; the scene loader reads fields through it and SendMessage calls methods through it.
+// fills it (ComponentRegistry::add, message/ComponentRegistry.h); the scene loader reads fields through
+// it and SendMessage calls methods through it.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,7 +17,22 @@ namespace nk {
 
 class Component;
 class FieldContext;
-struct CopyMap;
+class Object;
+
+// What a copy of a template object made of each part of the template.
+struct CopyMap {
+    std::unordered_map<const Object*, Object*> objects;
+    std::unordered_map<const Component*, Component*> components;
+
+    Object* copyOf(const Object* original) const {
+        auto it = objects.find(original);
+        return it == objects.end() ? nullptr : it->second;
+    }
+    Component* copyOf(const Component* original) const {
+        auto it = components.find(original);
+        return it == components.end() ? nullptr : it->second;
+    }
+};
 
 struct FieldInfo {
     std::string name;
@@ -51,6 +69,20 @@ struct TypeInfo {
             if (m.name == n) return &m;
         return nullptr;
     }
+};
+
+// Every registered component type, by name and by C++ type: the World gives a new component its
+// type's table, and a component is made by its type's name.
+class ComponentTypes {
+public:
+    static ComponentTypes& instance();
+    void add(std::unique_ptr<TypeInfo> info);
+    const TypeInfo* find(const std::string& name) const;
+    const TypeInfo* find(std::type_index type) const;
+
+private:
+    std::map<std::string, std::unique_ptr<TypeInfo>> byName_;
+    std::map<std::type_index, const TypeInfo*> byType_;
 };
 
 }  // namespace nk
