@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,24 @@ struct ParseResult {
     bool version = false;
 };
 
+// One option of the command line. The parser, --help and the man page are all made from the one table
+// of these, so they cannot drift apart.
+struct OptionRow {
+    enum class Group { GrownUp, Other, Tools };
+    const char* names;  // as the parser takes them: "--seconds", "-h,--help"
+    const char* value;  // what follows it, as --help shows it ("S"); null for a flag
+    Group group;
+    const char* text;  // what it does, in sentences
+    // Takes the option's value ("" for a flag) into the options; false when the value is refused,
+    // with `refusal` as the message. Null for --help and --version, which end the parse.
+    bool (*apply)(GameOptions&, const std::string& value);
+    const char* refusal;
+};
+
+std::span<const OptionRow> gameOptionRows();
+const char* optionGroupTitle(OptionRow::Group group);
+
 ParseResult parseGameOptions(const std::vector<std::string>& args);
-const char* gameUsage();
+std::string gameUsage();
 
 }  // namespace noodle

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     const auto parsed = noodle::parseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.help) {
-        std::fputs(noodle::gameUsage(), stdout);
+        std::fputs(noodle::gameUsage().c_str(), stdout);
         return 0;
     }
     if (parsed.version) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!parsed.options) {
-        std::fprintf(stderr, "noodle-kitchen: %s\n%s", parsed.error.c_str(), noodle::gameUsage());
+        std::fprintf(stderr, "noodle-kitchen: %s\n%s", parsed.error.c_str(), noodle::gameUsage().c_str());
         return 2;
     }
     return noodle::runGame(*parsed.options);

@@ -27,6 +27,7 @@ TEST(GameBinary, BadArgumentsAndBadSceneDataEndWithStatusTwoAndSayWhatToFix) {
     const Case cases[] = {
         {"--seconds soon", "--seconds needs a number of seconds"},
         {"--frobnicate", "unknown option '--frobnicate'"},
+        {"--size=10x10", "--size needs WIDTHxHEIGHT"},
         {"--headless --scene NoSuchScene", "NoSuchScene.json: cannot open the file"},
         {"--headless --scene MainMenu --assets '" + assets.path() + "'",
          "MainMenu.json: object 'title', component 'SpriteRenderer', field 'sprite': no sprite 'titel'"},

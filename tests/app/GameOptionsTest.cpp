@@ -88,3 +88,42 @@ TEST(GameOptions, NumbersAtTheEdgesOfTheirRangesAreTaken) {
     EXPECT_EQ(*parsed.options->dishes, 10000);
     EXPECT_EQ(parsed.options->screenshots.at(0).time, 0.5);
 }
+
+TEST(GameOptions, AValueFollowsItsOptionOrIsJoinedToItWithAnEqualsSign) {
+    const auto joined = parse({"--size=800x600", "--seconds=2.5", "--data-dir=/tmp/a=b", "--screenshot=1:x.png",
+                               "--screenshot", "2:y.png", "--seed", "9", "--log-level=info"});
+    EXPECT_EQ(joined.size.x, 800);
+    EXPECT_EQ(joined.size.y, 600);
+    EXPECT_EQ(joined.seconds, 2.5);
+    EXPECT_EQ(joined.dataDir, "/tmp/a=b");  // only the first "=" joins
+    ASSERT_EQ(joined.screenshots.size(), 2u);
+    EXPECT_EQ(joined.screenshots[1].path, "y.png");
+    EXPECT_EQ(joined.seed, 9u);
+    EXPECT_EQ(joined.logLevel, nk::LogLevel::Info);
+    EXPECT_TRUE(parseGameOptions({"-h"}).help);
+    EXPECT_TRUE(parseGameOptions({"--help", "--no-such"}).help);  // help is read before what follows
+}
+
+TEST(GameOptions, MissingValuesStrayWordsAndValuesGivenToFlagsAreRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--size="}, "--size needs WIDTHxHEIGHT"},
+        {{"--size=800x600x2"}, "--size needs WIDTHxHEIGHT"},
+        {{"--data-dir"}, "--data-dir needs a folder"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a folder"},  // an option is not a folder
+        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--mute=no"}, "--mute takes no value"},
+        {{"--frobnicate=3"}, "unknown option '--frobnicate=3'"},
+        {{"--seconds", "3", "4"}, "unknown option '4'"},
+        {{"-x"}, "unknown option '-x'"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseGameOptions(c.args);
+        EXPECT_FALSE(parsed.options) << c.args[0];
+        EXPECT_NE(parsed.error.find(c.message), std::string::npos) << c.args[0] << ": " << parsed.error;
+    }
+}

@@ -54,7 +54,7 @@ public:
 
     // The method and field table of this component's type (null for unregistered types).
     const TypeInfo* typeInfo() const { return typeInfo_; }
-    std::weak_ptr<Lifeline> lifeline() const { return lifeline_; }
+    const std::shared_ptr<Lifeline>& lifeline() const { return lifeline_; }
 
 private:
     friend class World;

@@ -69,7 +69,7 @@ public:
 
     bool destroyed() const { return destroyed_; }
     bool survivesLoads() const { return survivesLoads_; }
-    std::weak_ptr<Lifeline> lifeline() const { return lifeline_; }
+    const std::shared_ptr<Lifeline>& lifeline() const { return lifeline_; }
     uint64_t creationIndex() const { return creationIndex_; }
 
 private:

@@ -7,11 +7,15 @@
 
 namespace nk {
 
-void emptyRefDereferenced(const std::type_info& type) {
+void emptyRefDereferenced(const std::type_info& type, const Lifeline* life) {
     int status = 0;
     char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::fprintf(stderr, "noodle-kitchen: an empty Ref<%s> was dereferenced (its target is gone or was never set)\n",
-                 status == 0 && readable ? readable : type.name());
+    const char* name = status == 0 && readable ? readable : type.name();
+    if (!life)
+        std::fprintf(stderr, "noodle-kitchen: an empty Ref<%s> was dereferenced (it was never set)\n", name);
+    else
+        std::fprintf(stderr, "noodle-kitchen: a Ref<%s> was dereferenced after its target went: %s\n", name,
+                     life->gone.c_str());
     std::fflush(stderr);
     std::abort();
 }

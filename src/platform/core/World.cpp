@@ -166,16 +166,20 @@ void World::destroy(Object* object) {
 
 void World::markDestroyed(Object& object) {
     object.destroyed_ = true;
-    for (auto& c : object.components_) c->destroyed_ = true;
+    goingObjects_.push_back(&object);
+    for (auto& c : object.components_)
+        if (!c->destroyed_) {
+            c->destroyed_ = true;
+            goingComponents_.push_back(c.get());
+        }
     for (Object* child : object.children_)
         if (!child->destroyed_) markDestroyed(*child);
-    destroyPending_ = true;
 }
 
 void World::destroy(Component* component) {
     if (!component || component->destroyed_) return;
     component->destroyed_ = true;
-    destroyPending_ = true;
+    goingComponents_.push_back(component);
 }
 
 void World::dontDestroyOnLoad(Object* object) {
@@ -185,12 +189,20 @@ void World::dontDestroyOnLoad(Object* object) {
 }
 
 void World::flushDestroyed() {
-    while (destroyPending_) {  // OnDestroy may destroy more
-        destroyPending_ = false;
-        // Components first: OnDisable, OnDestroy, sequences end, refs read empty.
-        std::vector<Component*> going;
-        for (Component* c : components_)
-            if (c->destroyed_ && c->lifeline_->alive) going.push_back(c);
+    // What was destroyed since the last flush waits in the two queues; OnDestroy may destroy more,
+    // which goes in the next round.
+    while (!goingObjects_.empty() || !goingComponents_.empty()) {
+        const auto objects = std::exchange(goingObjects_, {});
+        auto going = std::exchange(goingComponents_, {});
+        // Components first, in the order they were made: OnDisable, OnDestroy, sequences end, refs
+        // read empty. A component added to an object after it was destroyed goes with it.
+        for (Object* o : objects)
+            for (auto& c : o->components_)
+                if (c->lifeline_->alive) going.push_back(c.get());
+        std::sort(going.begin(), going.end(),
+                  [](Component* a, Component* b) { return a->creationIndex_ < b->creationIndex_; });
+        going.erase(std::unique(going.begin(), going.end()), going.end());
+        std::vector<Object*> owners;
         for (Component* c : going) {
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
@@ -198,16 +210,28 @@ void World::flushDestroyed() {
             }
             if (c->awoken_) c->OnDestroy();
             sequences_.stopAll(c);
-            c->lifeline_->alive = false;
+            Lifeline::end(c->lifeline_, [c] {
+                const std::string type = c->typeInfo_ ? c->typeInfo_->name : "a component";
+                return type + " on '" + c->object_->name() + "'";
+            });
+            owners.push_back(c->object_);
         }
-        if (std::erase_if(components_, [](Component* c) { return !c->lifeline_->alive; }) > 0) ++componentsChanged_;
-        std::erase_if(pendingStart_, [](Component* c) { return !c->lifeline_->alive; });
-        for (auto& o : objects_)
-            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->lifeline_->alive; });
+        if (!going.empty()) {
+            std::erase_if(components_, [](Component* c) { return !c->lifeline_->alive; });
+            ++componentsChanged_;
+            std::erase_if(pendingStart_, [](Component* c) { return !c->lifeline_->alive; });
+            std::sort(owners.begin(), owners.end());
+            owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+            for (Object* o : owners)
+                std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->lifeline_->alive; });
+        }
         // Then objects: children leave their parents, then the objects themselves go.
-        for (auto& o : objects_)
-            if (o->destroyed_ && o->parent_ && !o->parent_->destroyed_) o->parent_->removeChild(o.get());
-        std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyed_; });
+        if (objects.empty()) continue;
+        for (Object* o : objects) {
+            if (o->parent_ && !o->parent_->destroyed_) o->parent_->removeChild(o);
+            Lifeline::end(o->lifeline_, [o] { return "object '" + o->name_ + "'"; });
+        }
+        std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->lifeline_->alive; });
     }
 }
 

@@ -305,7 +305,9 @@ private:
     mutable std::map<std::type_index, Kind> kinds_;
     std::vector<Component*> pendingStart_;
     std::vector<std::function<void()>> posted_;
-    bool destroyPending_ = false;
+    // Destroyed since the last flush, in the order destroy was called.
+    std::vector<Object*> goingObjects_;
+    std::vector<Component*> goingComponents_;
     uint64_t nextCreationIndex_ = 1;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;

@@ -19,7 +19,8 @@ Engine::Engine(WorldConfig config) : world_(std::move(config), *this) {
     // one made before it.
     WorldServices& services = world_.services_;
     const WorldConfig& made = world_.config();
-    prefs_ = std::make_unique<PrefStore>(made.dataDir, [this](const std::string& line) { world_.log(LogLevel::Warning, line); });
+    prefs_ = std::make_unique<PrefStore>(made.dataDir,
+                                         [this](const std::string& line) { world_.log(LogLevel::Warning, line); });
     prefs_->onSaved([this] {
         lastPrefsSave_ = world_.time().realtimeSinceStartup;
         world_.traceEvent("prefs_saved");

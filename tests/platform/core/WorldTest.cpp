@@ -79,6 +79,35 @@ TEST(World, DestroyingTwiceOrParentThenChildIsHarmless) {
     EXPECT_EQ(w->find("parent"), nullptr);
 }
 
+// Destroys another object when it goes itself.
+struct TakesAlong : nk::Component {
+    nk::Object* along = nullptr;
+    void OnDestroy() override { world().destroy(along); }
+};
+
+TEST(World, DestroyedThingsGoInTheOrderTheyWereMadeAndWhatTheyDestroyGoesInTheSameFlush) {
+    std::vector<std::string> log;  // outlives the world, which writes to it as it goes
+    HeadlessWorld w;
+    nk::Object* first = w->createObject("first");
+    addJournal(first, "first", log);
+    nk::Object* second = w->createObject("second");
+    addJournal(second, "second", log);
+    nk::Object* taken = w->createObject("taken");
+    Journal* takenJournal = addJournal(taken, "taken", log);
+    nk::Ref<Journal> takenRef(takenJournal);
+    second->addComponent<TakesAlong>()->along = taken;
+    w.step();
+    log.clear();
+    w->destroy(second);
+    w->destroy(first);
+    w.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"taken:Update", "first:OnDisable", "first:OnDestroy", "second:OnDisable",
+                                             "second:OnDestroy", "taken:OnDisable", "taken:OnDestroy"}));
+    EXPECT_FALSE(takenRef);
+    EXPECT_EQ(w->find("taken"), nullptr);
+    EXPECT_EQ(w->objects().size(), 1u) << "only the camera is left";
+}
+
 TEST(World, InactiveObjectsSkipUpdateAndWakeWhenActivated) {
     std::vector<std::string> log;  // outlives the world, which writes to it as it goes
     HeadlessWorld w;
