@@ -109,7 +109,9 @@ const OptionRow kRows[] = {
          return true;
      },
      "--dishes needs a whole number from 1 to 10000, like --dishes 2"},
-    {"--seed", "N", G::Tools, "Seeds the random numbers.",
+    {"--seed", "N", G::Tools,
+     "Seeds the random numbers (without it a fresh seed each run, written to the trace's run_started line, "
+     "so the run can be repeated).",
      [](O& o, V v) {
          long long n = 0;
          if (!toInt(v, n, 0, LLONG_MAX)) return false;

@@ -17,7 +17,7 @@ struct GameOptions {
     std::optional<double> seconds;
     bool autoplay = false;
     std::optional<int> dishes;
-    uint64_t seed = 1;
+    std::optional<uint64_t> seed;  // unset: a fresh one from the system, written to the trace
     std::optional<std::string> dataDir;
     std::string logFile;
     nk::LogLevel logLevel = nk::LogLevel::Warning;  // the lowest level shown on standard error

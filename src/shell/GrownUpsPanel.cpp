@@ -56,6 +56,7 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.field("LanguageText", &GrownUpsPanel::LanguageText);
     d.field("SureBtn", &GrownUpsPanel::SureBtn);
     d.field("ResetText", &GrownUpsPanel::ResetText);
+    d.field("KeepingText", &GrownUpsPanel::KeepingText);
     d.method("OnClickGrownUps", &GrownUpsPanel::OnClickGrownUps);
     d.method("OnClickSound", &GrownUpsPanel::OnClickSound);
     d.method("OnClickMusic", &GrownUpsPanel::OnClickMusic);
@@ -97,6 +98,19 @@ void GrownUpsPanel::showSettings() {
     // A kiosk's screen is not the panel's to change: its button is there, faded, and does nothing.
     if (auto* renderer = ScreenBtn->getComponent<nk::SpriteRenderer>())
         renderer->color.a = world().fullScreenFixed() ? 0.45f : 1.0f;
+    showKeeping();
+}
+
+void GrownUpsPanel::Update() {
+    if (Panel->activeSelf()) showKeeping();  // saving may start or stop failing while it is open
+}
+
+void GrownUpsPanel::showKeeping() {
+    if (!KeepingText) return;
+    const nk::PrefStore& store = world().prefs();
+    KeepingText->text = store.keepsProgress() ? ""
+                        : store.readOnly()    ? nk::N_("Progress is not kept: its folder cannot be written to")
+                                              : nk::N_("Progress is not kept: saving fails, trying again");
 }
 
 void GrownUpsPanel::OnClickSound() {

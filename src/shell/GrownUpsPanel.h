@@ -4,7 +4,8 @@
 // button agrees), the music alone, full screen or a window (as F11 chooses; a kiosk stays full
 // screen), the language its words are in (each named in its own words; a tap goes on to the next),
 // and resetting the progress, which asks "Sure?" with a second control before it happens.
-// Every choice is kept in the store and holds at the next start.
+// Every choice is kept in the store and holds at the next start. While the store cannot keep what is
+// earned (a data folder the game may not write to, or saves that fail), a line on the card says so.
 //
 // The panel's objects live in assets/scenes/shared/grownups.json; its buttons are touch buttons that
 // call the methods below by name.
@@ -40,6 +41,7 @@ public:
     nk::Ref<nk::TextLabel> LanguageText;  // on the language button: the language spoken now
     nk::Ref<nk::Object> SureBtn;       // the second control of a reset, shown once it was asked for
     nk::Ref<nk::TextLabel> ResetText;  // what a reset does, then whether it was done
+    nk::Ref<nk::TextLabel> KeepingText;  // empty while progress is kept; else why it is not
 
     void OnClickGrownUps();
     void OnClickSound();
@@ -49,12 +51,14 @@ public:
     void OnClickReset();
     void OnClickSure();
     void Close();
+    void Update() override;
 
     static void describe(nk::Describe<GrownUpsPanel>& d);
 
 private:
     void open();
     void showSettings();
+    void showKeeping();
     void askNoMore(const char* resetWords);
 };
 

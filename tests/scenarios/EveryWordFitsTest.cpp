@@ -56,6 +56,8 @@ const std::map<std::string, std::vector<CodeTexts>> kCodeTexts = {
       {"grownups_screen_text", {"Full screen", "Window", "Kiosk: full screen"}},
       {"grownups_reset_hint",
        {"Coins and opened plates go; settings stay", "Sure? Tap the red button to reset", "Done: a fresh start"}},
+      {"grownups_keeping",
+       {"Progress is not kept: its folder cannot be written to", "Progress is not kept: saving fails, trying again"}},
       {"HouseAdTitle", {"Noodle Kitchen", "Watch and win a prize!"}},
       {"HouseAdText",
        {"Cook yummy noodles with us!", "Your reward in {0}", "Reward earned!", "Video ends in {0}",

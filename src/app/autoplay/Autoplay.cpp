@@ -33,6 +33,7 @@
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
 #include "steps/MeatCuttingScene.h"
+#include "steps/NextMoveCue.h"
 #include "steps/VegCuttingScene.h"
 
 namespace noodle {
@@ -68,12 +69,17 @@ TouchButton* buttonCalling(Look& look, const std::string& method, std::optional<
 
 // A control that waits for a tap has a hand hint showing beside it: the shown "hand" sprite nearest
 // to an active button, within reach. The hand that points at an item to drag has no button near it.
+// The first-move cue's hand is left out: it points where the lists and grids below are played.
 TouchButton* buttonUnderShownHand(Look& look) {
     const nk::Sprite hand{look.world().sprites().idOf("hand")};
     TouchButton* nearest = nullptr;
     float nearestDistance = kHandReach;
+    const auto isCue = [&](const nk::Object& o) {
+        const auto& cues = look.all<NextMoveCue>();
+        return std::any_of(cues.begin(), cues.end(), [&](const NextMoveCue* c) { return c->hand.get() == &o; });
+    };
     for (nk::SpriteRenderer* hint : look.all<nk::SpriteRenderer>()) {
-        if (hint->sprite != hand) continue;
+        if (hint->sprite != hand || isCue(hint->object())) continue;
         for (TouchButton* button : look.all<TouchButton>()) {
             auto* box = button->object().getComponent<nk::BoxCollider>();
             if (!box) continue;

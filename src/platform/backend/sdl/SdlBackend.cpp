@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <future>
 #include <string>
@@ -41,11 +40,6 @@ std::future<OpenedSound> openSoundAside() {
 constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward a scene
 constexpr float kFirstStep = 1.0f / 60.0f;
 constexpr double kKioskExitHold = 2.0;  // seconds Ctrl+Alt+Q must be held to leave a kiosk run
-
-// A kiosk run takes the system's request to end itself, since SDL's own handler would turn it into a
-// close request that the kiosk ignores.
-volatile std::sig_atomic_t endRequested = 0;
-void requestEnd(int) { endRequested = 1; }
 
 bool kioskExitChordDown() {
     const SDL_Keymod mods = SDL_GetModState();
@@ -123,7 +117,7 @@ public:
             world.log(LogLevel::Info, "Kiosk: left with the held key chord");
             open = false;
         }
-        return open && !endRequested;
+        return open;
     }
 
     float frameStep() override {
@@ -277,13 +271,10 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
     // game's name and icon for it; SDL reads them from the environment, where a user's own wins.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
-    if (settings.kiosk) {
-        world.fixFullScreen();
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        endRequested = 0;
-        std::signal(SIGTERM, requestEnd);
-        std::signal(SIGINT, requestEnd);
-    }
+    // The run loop takes the system's requests to end itself (EndSignals.h): SDL's own handler would
+    // turn them into a close request, which a kiosk ignores.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (settings.kiosk) world.fixFullScreen();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !onADisplay()) {
         std::fprintf(stderr,
                      "noodle-kitchen: no display to open a window on (%s); use --headless, or run under "
