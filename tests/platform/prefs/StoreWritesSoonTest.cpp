@@ -74,7 +74,6 @@ TEST(StoreWritesSoon, CoinsEarnedInTheMiddleOfAStepAreOnDiskBeforeTheStepEnds) {
     const int before = noodle::ScoreHandling::instance->MainScore;
     w->sendMessage(&noodle::ScoreHandling::instance->object(), "AddScore", 2);
     w.advanceSeconds(0.5);
-    w->prefs().waitForWrites();
     EXPECT_EQ(w->sceneName(), "MixingScene");
     EXPECT_EQ(onDisk(w.dataDir(), "TotalScore"), before + 2);
 }
@@ -94,19 +93,11 @@ TEST(StoreWritesSoon, AChangeWhileTheGameIsInTheBackgroundIsWrittenInTheNextFram
 TEST(StoreWritesSoon, AFailingSaveIsTriedAgainAfterAGrowingPauseAndToldOnceUntilItWorksAgain) {
     TempDir dir;
     HeadlessWorld w(testing_support::HeadlessOptions{.dataDir = dir.path()});
-    // Each frame's writes land before the next frame, as they do in a window, where a frame is far
-    // longer than a write.
-    const auto play = [&](double seconds) {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            w.step();
-            w->prefs().waitForWrites();
-        }
-    };
     std::filesystem::create_directories(dir.path() + "/prefs.json.tmp/keep");  // a save cannot write
     w->prefs().setInt("TotalScore", 7);
-    play(150);
+    w.advanceSeconds(150);
     std::filesystem::remove_all(dir.path() + "/prefs.json.tmp");
-    play(31);  // the longest pause, and then the write
+    w.advanceSeconds(31);  // the longest pause, and then the write
     EXPECT_EQ(onDisk(dir.path(), "TotalScore"), 7);
 
     std::vector<std::string> told;
