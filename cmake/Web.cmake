@@ -1,15 +1,18 @@
-# The browser build (emcmake, through tools/web.sh): SDL2 and its satellites come from
-# NOODLE_WEB_PREFIX, built by tools/web/libraries.sh; the JSON library is Debian's header-only one.
+# The browser build (emcmake, through tools/web.sh): SDL2, its satellites and the Ogg Vorbis decoder
+# come from NOODLE_WEB_PREFIX, built by tools/web/libraries.sh; the header-only libraries are Debian's.
 set(NOODLE_WEB_PREFIX "" CACHE PATH "where tools/web/libraries.sh installed SDL2 for the browser")
 if(NOT EXISTS "${NOODLE_WEB_PREFIX}/lib/libSDL2.a")
     message(FATAL_ERROR "no browser SDL2 in NOODLE_WEB_PREFIX='${NOODLE_WEB_PREFIX}': build with tools/web.sh")
 endif()
-foreach(lib SDL2 SDL2_image SDL2_mixer SDL2_ttf freetype)
+foreach(lib SDL2 SDL2_image SDL2_ttf freetype)
     add_library(${lib}::${lib} STATIC IMPORTED)
     set_target_properties(${lib}::${lib} PROPERTIES IMPORTED_LOCATION "${NOODLE_WEB_PREFIX}/lib/lib${lib}.a"
         INTERFACE_INCLUDE_DIRECTORIES "${NOODLE_WEB_PREFIX}/include/SDL2")
 endforeach()
 set_property(TARGET SDL2_ttf::SDL2_ttf PROPERTY INTERFACE_LINK_LIBRARIES freetype::freetype)
+set(VORBISFILE_INCLUDE_DIR "${NOODLE_WEB_PREFIX}/include")
+set(VORBISFILE_LIBRARY "${NOODLE_WEB_PREFIX}/lib/libvorbisfile.a" "${NOODLE_WEB_PREFIX}/lib/libvorbis.a"
+    "${NOODLE_WEB_PREFIX}/lib/libogg.a")
 # Debian's header-only libraries: only their headers, not the rest of the system's include folder.
 foreach(folder nlohmann CLI)
     file(COPY /usr/include/${folder} DESTINATION "${CMAKE_BINARY_DIR}/header-libraries")

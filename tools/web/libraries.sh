@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and freetype for the browser with emcc, from Debian's
-# own source packages, into PREFIX (include/ and lib/). Emscripten's SDL ports would download their
+# Builds SDL2, SDL2_image, SDL2_ttf, freetype and the Ogg Vorbis decoder (libogg, libvorbis) for the
+# browser with emcc, from Debian's own source packages, into PREFIX (include/ and lib/). Emscripten's SDL ports would download their
 # sources from the internet; Debian's sources come through apt, from the places this machine already
 # installs its packages from (its deb lines, read as deb-src lines in an apt set-up of our own, so the
 # machine's apt is left as it was).
@@ -26,7 +26,7 @@ apt_get() {
         -o Dir::State::Lists="$work/apt/lists" -o APT::Sandbox::User=root "$@"
 }
 apt_get update >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; exit 1; }
-(cd "$work/src" && apt_get source libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype) >"$work/source.log" 2>&1 ||
+(cd "$work/src" && apt_get source libsdl2 libsdl2-image libsdl2-ttf freetype libogg libvorbis) >"$work/source.log" 2>&1 ||
     { cat "$work/source.log" >&2; exit 1; }
 src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 
@@ -51,35 +51,53 @@ emcmake cmake -S "$(src freetype)" -B "$work/freetype" -G Ninja -DCMAKE_BUILD_TY
 cmake --build "$work/freetype" -j"$jobs" >>"$work/freetype.log" 2>&1 && cmake --install "$work/freetype" >>"$work/freetype.log" 2>&1 ||
     { tail -n 30 "$work/freetype.log" >&2; exit 1; }
 
-# The three satellites are a handful of C files each: compiled straight through emcc with only the
-# loaders the game uses, so no build system has to find the others.
-satellite() {  # NAME SOURCE_DIR HEADER DEFINES... -- FILES...
-    local name="$1" dir="$2" header="$3"; shift 3
-    local defines=() files=()
-    while [ "$1" != "--" ]; do defines+=("$1"); shift; done
+# The rest are a handful of C files each: compiled straight through emcc with only what the game
+# uses, so no build system has to find the others.
+library() {  # NAME SOURCE_DIR FLAGS... -- FILES...
+    local name="$1" dir="$2"; shift 2
+    local extra=() objects=()
+    while [ "$1" != "--" ]; do extra+=("$1"); shift; done
     shift
-    files=("$@")
     mkdir -p "$work/$name"
-    local objects=()
-    for f in "${files[@]}"; do
+    for f in "$@"; do
         local o="$work/$name/$(basename "$f" .c).o"
-        emcc $flags -I"$prefix/include/SDL2" -I"$prefix/include/freetype2" "${defines[@]}" -c "$dir/$f" -o "$o" &
+        emcc $flags -I"$prefix/include" -I"$prefix/include/SDL2" -I"$prefix/include/freetype2" "${extra[@]}" \
+            -c "$dir/$f" -o "$o" &
         objects+=("$o")
     done
     wait
     emar rcs "$prefix/lib/lib$name.a" "${objects[@]}"
-    cp "$dir/$header" "$prefix/include/SDL2/"
 }
 image="$(src libsdl2-image)"
-satellite SDL2_image "$image" SDL_image.h -DLOAD_PNG -DLOAD_SVG -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_PNG=1 -- \
+library SDL2_image "$image" -DLOAD_PNG -DLOAD_SVG -DUSE_STBIMAGE -DSDL_IMAGE_SAVE_PNG=1 -- \
     IMG.c IMG_png.c IMG_svg.c IMG_stb.c IMG_bmp.c IMG_avif.c IMG_gif.c IMG_jpg.c IMG_jxl.c IMG_lbm.c IMG_pcx.c \
     IMG_pnm.c IMG_qoi.c IMG_tga.c IMG_tif.c IMG_webp.c IMG_xcf.c IMG_xpm.c IMG_xv.c IMG_xxx.c IMG_WIC.c
-mixer="$(src libsdl2-mixer)"
-satellite SDL2_mixer "$mixer" include/SDL_mixer.h -DMUSIC_OGG -DOGG_USE_STB -DMUSIC_WAV -I"$mixer/include" \
-    -I"$mixer/src" -I"$mixer/src/codecs" -- \
-    src/codecs/load_aiff.c src/codecs/load_voc.c src/codecs/mp3utils.c src/codecs/music_ogg.c src/codecs/music_ogg_stb.c \
-    src/codecs/music_wav.c src/effect_position.c src/effect_stereoreverse.c src/effects_internal.c src/mixer.c \
-    src/music.c src/utils.c
+cp "$image/SDL_image.h" "$prefix/include/SDL2/"
 ttf="$(src libsdl2-ttf)"
-satellite SDL2_ttf "$ttf" SDL_ttf.h -- SDL_ttf.c
-echo "built SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and freetype for the browser in $prefix"
+library SDL2_ttf "$ttf" -- SDL_ttf.c
+cp "$ttf/SDL_ttf.h" "$prefix/include/SDL2/"
+
+# libogg's one generated header, for a 32-bit target with <stdint.h>.
+ogg="$(src libogg)"
+mkdir -p "$prefix/include/ogg" "$prefix/include/vorbis"
+cp "$ogg/include/ogg/ogg.h" "$ogg/include/ogg/os_types.h" "$prefix/include/ogg/"
+cat > "$prefix/include/ogg/config_types.h" <<'TYPES'
+#ifndef __CONFIG_TYPES_H__
+#define __CONFIG_TYPES_H__
+#include <stdint.h>
+typedef int16_t ogg_int16_t;
+typedef uint16_t ogg_uint16_t;
+typedef int32_t ogg_int32_t;
+typedef uint32_t ogg_uint32_t;
+typedef int64_t ogg_int64_t;
+typedef uint64_t ogg_uint64_t;
+#endif
+TYPES
+library ogg "$ogg" -- src/bitwise.c src/framing.c
+vorbis="$(src libvorbis)"
+cp "$vorbis/include/vorbis/codec.h" "$vorbis/include/vorbis/vorbisfile.h" "$prefix/include/vorbis/"
+library vorbis "$vorbis/lib" -I"$vorbis/lib" -- analysis.c bitrate.c block.c codebook.c envelope.c floor0.c \
+    floor1.c info.c lookup.c lpc.c lsp.c mapping0.c mdct.c psy.c registry.c res0.c sharedbook.c smallft.c \
+    synthesis.c window.c
+library vorbisfile "$vorbis/lib" -- vorbisfile.c
+echo "built SDL2, SDL2_image, SDL2_ttf, freetype, libogg and libvorbis for the browser in $prefix"
