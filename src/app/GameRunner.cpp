@@ -9,6 +9,7 @@
 #include "app/PrintPrefs.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
+#include "app/replay/Recording.h"
 #include "platform/backend/EndSignals.h"
 #include "platform/backend/FullScreenChoice.h"
 #include "platform/backend/Paths.h"
@@ -46,6 +47,17 @@ std::string localeDirFor() {
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
 
+// What a replay saw: its rules, or that the recording no longer fits (status 2).
+int replayEnded(const Replay& replay, const MonkeyRules& rules, int status) {
+    if (!replay.misfit().empty()) {
+        std::fprintf(stderr, "noodle-kitchen: %s\n", replay.misfit().c_str());
+        return 2;
+    }
+    for (const auto& b : rules.broken()) std::printf("Replay: broken rule at %s\n", b.c_str());
+    if (rules.broken().empty()) std::puts("Replay: every rule held");
+    return rules.broken().empty() ? status : 1;
+}
+
 }  // namespace
 
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
@@ -57,8 +69,19 @@ void setUpScreen(nk::World& world, const GameOptions& options) {
         world.setFullScreen(options.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0));
 }
 
-int runGame(const GameOptions& options) {
+int runGame(const GameOptions& given) {
     nk::catchEndSignals();  // from the start: a request while the first scene loads saves and ends too
+    GameOptions options = given;
+    std::unique_ptr<Replay> replay;
+    if (options.replay) {
+        std::string error;
+        replay = Replay::read(*options.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "noodle-kitchen: %s\n", error.c_str());
+            return 2;
+        }
+        replay->startFrom(options);
+    }
     const std::string dataDir = dataDirFor(options);
     if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
         std::fprintf(stderr,
@@ -112,6 +135,8 @@ int runGame(const GameOptions& options) {
     applySoundSetting(world);
 
     nk::RunOptions run;
+    // A monkey's run is kept in memory, for the file it writes when a rule breaks.
+    std::unique_ptr<Recorder> recorder;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
     std::unique_ptr<Autoplay> autoplay;
@@ -126,7 +151,30 @@ int runGame(const GameOptions& options) {
         run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
         run.done = [&](nk::World& w) {
             monkey->check(w);
+            if (monkey->brokeARule() && recorder) recorder->endSoon();
             return monkey->finished();
+        };
+    }
+    MonkeyRules replayRules;
+    if (replay) {
+        world.log().keepLines(true);  // the rules read each frame's lines
+        run.frameStep = [&] { return replay->step(); };
+        run.driver = [&](nk::World& w, nk::Input& in) { replay->drive(w, in); };
+        run.done = [&](nk::World& w) {
+            replayRules.check(w);
+            return replay->finished() || !replay->misfit().empty();
+        };
+    }
+    if (options.record || options.monkey) {
+        recorder = std::make_unique<Recorder>(options);
+        world.log().keepLines(true);  // the lines a player logs are part of what it did
+        run.driver = [&, player = std::move(run.driver)](nk::World& w, nk::Input& in) {
+            recorder->beforePlayer(w);
+            if (player) player(w, in);
+        };
+        run.taken = [&](nk::World& w, const nk::Input& in, float step) {
+            recorder->taken(w, in, step);
+            if (!monkey) w.log().clearLines();  // nobody else reads them
         };
     }
     if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
@@ -146,8 +194,16 @@ int runGame(const GameOptions& options) {
         if (!backend) return 1;
         const int status = nk::runLoop(world, *backend, std::move(run));
         if (autoplay) std::fputs(autoplay->report().c_str(), stdout);
+        if (replay) return replayEnded(*replay, replayRules, status);
+        std::string recorded;
+        if (recorder && (options.record || monkey->brokeARule())) {
+            const std::string path = options.record.value_or("noodle-monkey-seed-" + std::to_string(options.seed) + ".jsonl");
+            std::string error;
+            recorded = recorder->write(path, error) ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
+                                                    : "Monkey: " + error + "\n";
+        }
         if (!monkey) return status;
-        std::fputs(monkey->report(world).c_str(), stdout);
+        std::fputs((monkey->report(world) + (monkey->brokeARule() ? recorded : "")).c_str(), stdout);
         return monkey->brokeARule() ? 1 : status;
     } catch (const nk::SceneError& e) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());

@@ -99,7 +99,7 @@ bool Monkey::tour(nk::World& world, nk::Input& input) {
         return true;
     }
     guide_.reset();
-    if (!world.sceneLoadRequested()) world.loadScene(target);
+    if (!world.requestedScene()) world.loadScene(target);
     arrived_ = true;  // the load is the way in
     input.pointer = pointer_.nextFrame().pointer;
     input.touches.clear();

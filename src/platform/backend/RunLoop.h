@@ -24,6 +24,10 @@ struct RunOptions {
     std::function<void(World&, Input&)> driver{};
     // Ends the run when it returns true (checked after every frame).
     std::function<bool(World&)> done{};
+    // Sees what the frame takes in, after the driver, with the frame's step (a recording keeps it).
+    std::function<void(World&, const Input&, float)> taken{};
+    // Gives the frame's step in place of the backend's (a replay plays the recorded ones).
+    std::function<float()> frameStep{};
 };
 
 // Returns 0 on a normal end (the system's request to end included: see EndSignals.h), 1 when a

@@ -23,9 +23,18 @@ struct PointerState {
     bool up = false;    // was released this frame
 };
 
+// What the window and the system told the game this frame, besides the pointer: the run loop acts on
+// each before the frame's step, so a recording of them plays back the same.
+struct AppEvent {
+    enum class Kind { ToggleFullScreen, Leave, Return, Resize };
+    Kind kind = Kind::Leave;
+    Vec2 size{};  // Resize: the window's new size in points
+};
+
 struct Input {
     PointerState pointer;
     std::vector<Touch> touches;
+    std::vector<AppEvent> appEvents;
     bool multiTouchEnabled = true;
     bool cursorVisible = true;
 

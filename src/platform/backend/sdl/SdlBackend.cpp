@@ -83,6 +83,7 @@ public:
         bool open = true;
         reader_.beginFrame();
         const Vec2 window = world.screenSize();
+        std::vector<AppEvent> events;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -96,23 +97,24 @@ public:
                     open = false;
                     break;
                 case SDL_APP_WILLENTERBACKGROUND:
-                    leave(world);
+                    leave(events);
                     break;
                 case SDL_APP_DIDENTERFOREGROUND:
-                    world.setPaused(false);
+                    events.push_back({AppEvent::Kind::Return});
                     break;
                 case SDL_WINDOWEVENT:
-                    windowEvent(world, e.window);
+                    windowEvent(events, e.window);
                     break;
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !settings_.kiosk)
-                        chooseFullScreen(world, !world.fullScreen());
+                        events.push_back({AppEvent::Kind::ToggleFullScreen});
                     break;
                 default:
                     reader_.handle(e, window);
             }
         }
         input = reader_.snapshot(world.input());
+        input.appEvents = std::move(events);
         if (settings_.kiosk && kioskExit_.update(kioskExitChordDown(), double(SDL_GetTicks64()) / 1000.0)) {
             world.log(LogLevel::Info, "Kiosk: left with the held key chord");
             open = false;
@@ -187,23 +189,26 @@ private:
         lastPresent_ = now;
     }
 
-    void leave(World& world) {
+    void leave(std::vector<AppEvent>& events) {
         reader_.cancelAll();
-        world.setPaused(true);
+        events.push_back({AppEvent::Kind::Leave});
     }
 
-    void windowEvent(World& world, const SDL_WindowEvent& e) {
+    void windowEvent(std::vector<AppEvent>& events, const SDL_WindowEvent& e) {
         switch (e.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                readWindowSize(world);
+            case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window_.get(), &w, &h);
+                if (w > 0 && h > 0) events.push_back({AppEvent::Kind::Resize, {float(w), float(h)}});
                 break;
+            }
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED:
-                leave(world);
+                leave(events);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED:
-                world.setPaused(false);
+                events.push_back({AppEvent::Kind::Return});
                 break;
             default:
                 break;
