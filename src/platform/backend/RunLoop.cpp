@@ -10,8 +10,6 @@
 
 namespace nk {
 
-namespace {
-
 void applyAppEvents(World& world, const std::vector<AppEvent>& events) {
     for (const AppEvent& e : events) switch (e.kind) {
             case AppEvent::Kind::ToggleFullScreen: chooseFullScreen(world, !world.fullScreen()); break;
@@ -20,8 +18,6 @@ void applyAppEvents(World& world, const std::vector<AppEvent>& events) {
             case AppEvent::Kind::Resize: world.setScreenSize(e.size); break;
         }
 }
-
-}  // namespace
 
 int runLoop(World& world, Backend& backend, RunOptions options) {
     std::sort(options.screenshots.begin(), options.screenshots.end(),

@@ -30,6 +30,10 @@ struct RunOptions {
     std::function<float()> frameStep{};
 };
 
+// What the window and the system said this frame (F11, leaving and coming back, a new size), done to
+// the world; the run loop does it before each step.
+void applyAppEvents(World& world, const std::vector<AppEvent>& events);
+
 // Returns 0 on a normal end (the system's request to end included: see EndSignals.h), 1 when a
 // screenshot could not be written.
 int runLoop(World& world, Backend& backend, RunOptions options);
