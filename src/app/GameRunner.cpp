@@ -1,9 +1,11 @@
 #include "app/GameRunner.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "app/GameComponents.h"
 #include "app/PrintPrefs.h"
@@ -20,6 +22,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "interaction/PlayByInput.h"
 #include "shell/Journey.h"
 #include "shell/LanguageSetting.h"
 #include "shell/SoundSetting.h"
@@ -47,6 +50,13 @@ std::string localeDirFor() {
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
 
+// Every launch draws differently (the menu's rate-us card comes up on some, not on all); a seed
+// that fits --seed, so the trace's run_started repeats any run.
+uint64_t freshSeed() {
+    std::random_device system;
+    return ((uint64_t(system()) << 32) | system()) & uint64_t(LLONG_MAX);
+}
+
 // What a replay saw: its rules, or that the recording no longer fits (status 2).
 int replayEnded(const Replay& replay, const MonkeyRules& rules, int status) {
     if (!replay.misfit().empty()) {
@@ -57,6 +67,9 @@ int replayEnded(const Replay& replay, const MonkeyRules& rules, int status) {
     if (rules.broken().empty()) std::puts("Replay: every rule held");
     return rules.broken().empty() ? status : 1;
 }
+
+// The run itself, on a data folder that is locked already ("" for a replay: the store in memory).
+int playGame(const GameOptions& options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay);
 
 }  // namespace
 
@@ -81,6 +94,7 @@ int runGame(const GameOptions& given) {
             return 2;
         }
         replay->startFrom(options);
+        return playGame(options, "", false, std::move(replay));  // the recorded store, in memory only
     }
     const std::string dataDir = dataDirFor(options);
     if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
@@ -106,14 +120,20 @@ int runGame(const GameOptions& given) {
                      "noodle-kitchen: the data folder '%s' cannot be written to (%s): the game plays, but what is "
                      "earned is kept only until it ends\n",
                      dataDir.c_str(), problem.c_str());
+    return playGame(options, dataDir, readOnly, nullptr);
+}
 
+namespace {
+
+int playGame(const GameOptions& options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay) {
     registerGameComponents();
     resetRunState();
+    const uint64_t seed = options.seed.value_or(freshSeed());
     const nk::WorldConfig config{.assetsDir = assetsDirFor(options),
                                  .localeDir = localeDirFor(),
                                  .dataDir = dataDir,
                                  .dataReadOnly = readOnly,
-                                 .seed = options.seed,
+                                 .seed = seed,
                                  .screenSize = options.size,
                                  .logFile = options.logFile,
                                  .consoleLogLevel = options.logLevel,
@@ -128,26 +148,34 @@ int runGame(const GameOptions& given) {
         return 2;
     }
 
+    if (replay) replay->restoreStore(world.prefs());
+    world.traceEvent("run_started", {{"seed", seed}});
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
+    if (options.playBy) choosePlayBy(world, *options.playBy);
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 
     nk::RunOptions run;
-    // A monkey's run is kept in memory, for the file it writes when a rule breaks.
     std::unique_ptr<Recorder> recorder;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
+    // Taps, keys or a switch become the pointer the game knows, whoever plays: a child or the autoplay.
+    PlayByInput ways;
+    run.driver = [&](nk::World& w, nk::Input& in) { ways.translate(w, in); };
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay) {
-        autoplay = std::make_unique<Autoplay>(options.dishes);
-        run.driver = [&](nk::World& w, nk::Input& in) { autoplay->drive(w, in); };
+        autoplay = std::make_unique<Autoplay>(options.dishes, &ways);
+        run.driver = [&](nk::World& w, nk::Input& in) {
+            autoplay->drive(w, in);
+            ways.translate(w, in);
+        };
         run.done = [&](nk::World&) { return autoplay->finished(); };
     }
     std::unique_ptr<Monkey> monkey;
     if (options.monkey) {
-        monkey = std::make_unique<Monkey>(*options.monkey, options.seed);
+        monkey = std::make_unique<Monkey>(*options.monkey, seed);
         run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
         run.done = [&](nk::World& w) {
             monkey->check(w);
@@ -159,18 +187,23 @@ int runGame(const GameOptions& given) {
     if (replay) {
         world.log().keepLines(true);  // the rules read each frame's lines
         run.frameStep = [&] { return replay->step(); };
-        run.driver = [&](nk::World& w, nk::Input& in) { replay->drive(w, in); };
+        run.driver = [&](nk::World& w, nk::Input& in) {
+            replay->drive(w, in);
+            ways.translate(w, in);
+        };
         run.done = [&](nk::World& w) {
             replayRules.check(w);
             return replay->finished() || !replay->misfit().empty();
         };
     }
+    // A monkey's run is kept in memory, for the file it writes when a rule breaks. What is recorded is
+    // what the player gave, before the way to play turns it into the pointer.
     if (options.record || options.monkey) {
-        recorder = std::make_unique<Recorder>(options);
+        recorder = std::make_unique<Recorder>(options, seed, world.prefs());
         world.log().keepLines(true);  // the lines a player logs are part of what it did
-        run.driver = [&, player = std::move(run.driver)](nk::World& w, nk::Input& in) {
+        run.driver = [&, play = std::move(run.driver)](nk::World& w, nk::Input& in) {
             recorder->beforePlayer(w);
-            if (player) player(w, in);
+            play(w, in);
         };
         run.taken = [&](nk::World& w, const nk::Input& in, float step) {
             recorder->taken(w, in, step);
@@ -197,10 +230,11 @@ int runGame(const GameOptions& given) {
         if (replay) return replayEnded(*replay, replayRules, status);
         std::string recorded;
         if (recorder && (options.record || monkey->brokeARule())) {
-            const std::string path = options.record.value_or("noodle-monkey-seed-" + std::to_string(options.seed) + ".jsonl");
+            const std::string path = options.record.value_or("noodle-monkey-seed-" + std::to_string(seed) + ".jsonl");
             std::string error;
-            recorded = recorder->write(path, error) ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
-                                                    : "Monkey: " + error + "\n";
+            recorded = recorder->write(path, error)
+                           ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
+                           : "Monkey: " + error + "\n";
         }
         if (!monkey) return status;
         std::fputs((monkey->report(world) + (monkey->brokeARule() ? recorded : "")).c_str(), stdout);
@@ -211,5 +245,7 @@ int runGame(const GameOptions& given) {
         return 2;
     }
 }
+
+}  // namespace
 
 }  // namespace noodle

@@ -1,8 +1,10 @@
 #include "app/replay/Recording.h"
 
 #include <fstream>
+#include <map>
 
 #include "platform/core/World.h"
+#include "platform/prefs/PrefStore.h"
 
 namespace noodle {
 
@@ -19,6 +21,7 @@ json inputJson(const nk::Input& in) {
     json j = {{"p", {p.position.x, p.position.y, int(p.down), int(p.held), int(p.up)}}};
     for (const nk::Touch& t : in.touches) j["t"].push_back({t.fingerId, int(t.phase), t.position.x, t.position.y});
     for (const nk::AppEvent& e : in.appEvents) j["e"].push_back({int(e.kind), e.size.x, e.size.y});
+    for (const nk::Key k : in.keys) j["k"].push_back(int(k));
     if (!in.multiTouchEnabled) j["m"] = 0;
     if (!in.cursorVisible) j["c"] = 0;
     return j;
@@ -44,6 +47,13 @@ void readInput(const json& j, nk::Input& in) {
             if (kind < 0 || kind > int(nk::AppEvent::Kind::Resize)) throw std::out_of_range("app event");
             in.appEvents.push_back({nk::AppEvent::Kind(kind), vec(e.at(1), e.at(2))});
         }
+    in.keys.clear();
+    if (j.contains("k"))
+        for (const json& k : j["k"]) {
+            const int key = k.get<int>();
+            if (key < 0 || key > int(nk::Key::PutBack)) throw std::out_of_range("key");
+            in.keys.push_back(nk::Key(key));
+        }
     in.multiTouchEnabled = j.value("m", 1) != 0;
     in.cursorVisible = j.value("c", 1) != 0;
 }
@@ -52,11 +62,12 @@ json optionalText(const std::optional<std::string>& text) { return text ? json(*
 
 }  // namespace
 
-Recorder::Recorder(const GameOptions& o) {
-    const json start = {{kFormatKey, kFormat},       {"seed", o.seed},          {"size", {o.size.x, o.size.y}},
+Recorder::Recorder(const GameOptions& o, uint64_t seed, const nk::PrefStore& store) {
+    json start = {{kFormatKey, kFormat},       {"seed", seed},            {"size", {o.size.x, o.size.y}},
                         {"scene", optionalText(o.scene)}, {"ads_latency", o.adsLatency}, {"ads_fill", o.adsFill},
                         {"mute", o.mute},            {"language", optionalText(o.language)}};
-    text_ = start.dump() + "\n";
+    start["store"] = {{"values", store.values()}, {"texts", store.texts()}};
+    text_ = start.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 void Recorder::beforePlayer(nk::World& world) { linesBefore_ = world.log().lines().size(); }
@@ -69,7 +80,8 @@ void Recorder::taken(nk::World& world, const nk::Input& input, float step) {
     }
     json line = {{"f", frame_}};
     const json in = inputJson(input);
-    if (in != lastInput_ || !input.appEvents.empty()) line["in"] = lastInput_ = in;  // events last a frame
+    // Events and keys last a frame: a frame that has some always says so.
+    if (in != lastInput_ || !input.appEvents.empty() || !input.keys.empty()) line["in"] = lastInput_ = in;
     if (step != lastStep_) line["dt"] = lastStep_ = step;
     const auto& lines = world.log().lines();
     for (size_t i = linesBefore_; i < lines.size(); ++i) line["said"].push_back(lines[i]);
@@ -111,6 +123,10 @@ std::unique_ptr<Replay> Replay::read(const std::string& path, std::string& error
                 replay->start_ = std::move(j);
                 (void)replay->start_.at("seed").get<uint64_t>();
                 (void)vec(replay->start_.at("size").at(0), replay->start_.at("size").at(1));
+                if (!replay->start_.contains("store")) replay->start_["store"] = json::object();  // an empty one
+                json& store = replay->start_["store"];
+                (void)store.value("values", json::object()).get<std::map<std::string, int>>();
+                (void)store.value("texts", json::object()).get<std::map<std::string, std::string>>();
             } else if (j.contains("end")) {
                 replay->lastFrame_ = j["end"].get<long>();
                 ended = true;
@@ -147,6 +163,13 @@ void Replay::startFrom(GameOptions& o) const {
     o.headless = true;
 }
 
+void Replay::restoreStore(nk::PrefStore& store) const {
+    const json& recorded = start_["store"];
+    for (const auto& [key, value] : recorded.value("values", json::object()).items()) store.setInt(key, value.get<int>());
+    for (const auto& [key, value] : recorded.value("texts", json::object()).items())
+        store.setString(key, value.get<std::string>());
+}
+
 float Replay::step() {
     if (next_ < frames_.size() && frames_[next_]["f"] == frame_ && frames_[next_].contains("dt"))
         step_ = frames_[next_]["dt"].get<float>();
@@ -180,7 +203,8 @@ void Replay::drive(nk::World& world, nk::Input& input) {
     if (line && line->contains("in")) input_ = (*line)["in"];
     if (!input_.empty()) readInput(input_, input);
     input.appEvents.clear();
-    if (line && line->contains("in") && (*line)["in"].contains("e")) readInput((*line)["in"], input);
+    input.keys.clear();
+    if (line && line->contains("in")) readInput((*line)["in"], input);
     if (line && line->contains("said"))
         for (const json& said : (*line)["said"]) world.log(said.get<std::string>());
     if (line && line->contains("load")) world.loadScene((*line)["load"].get<std::string>());

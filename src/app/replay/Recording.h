@@ -2,14 +2,14 @@
 // played back to the same trace.
 //
 // A recording is one JSON object per line. The first says what the run started from (the seed, the
-// screen size, the first scene, the simulated ads, the sound and the language); then one line per
+// screen size, the first scene, the simulated ads, the sound, the language and the store); then one line per
 // frame that took in anything new: {"f": frame, "dt": step, "in": {pointer, touches, window and app
 // events}, "said": [lines a player such as autoplay logged], "load": a scene a player asked for}, and
 // a line {"f": frame, "scene": NAME} each time the game showed another scene. A frame left out took
 // in what the one before did, at 1/60 s.
 //
-// The replay plays the frames back headless, as fast as the machine goes, and checks the game's rules
-// as the monkey does. A recording that no longer fits the build (another format, or a scene other
+// The replay plays the frames back headless, as fast as the machine goes, with the recorded store in
+// memory (no data folder is touched), and checks the game's rules as the monkey does. A recording that no longer fits the build (another format, or a scene other
 // than the one it saw at that frame) stops the replay: the game says so and ends with status 2.
 #pragma once
 #include <memory>
@@ -23,14 +23,16 @@
 #include "platform/core/Input.h"
 
 namespace nk {
+class PrefStore;
 class World;
-}
+}  // namespace nk
 
 namespace noodle {
 
 class Recorder {
 public:
-    explicit Recorder(const GameOptions& options);
+    // The start: the options, the seed the run draws from and the store as the first scene finds it.
+    Recorder(const GameOptions& options, uint64_t seed, const nk::PrefStore& store);
     // Around the player's turn in a frame: what it logged and the scene it asked for are recorded.
     void beforePlayer(nk::World& world);
     void taken(nk::World& world, const nk::Input& input, float step);
@@ -54,8 +56,9 @@ class Replay {
 public:
     // Null with `error` saying why when the file cannot be read or is no recording of this build.
     static std::unique_ptr<Replay> read(const std::string& path, std::string& error);
-    // The recorded start over the command line's.
+    // The recorded start over the command line's, and the store as the recorded run found it.
     void startFrom(GameOptions& options) const;
+    void restoreStore(nk::PrefStore& store) const;
 
     float step();
     void drive(nk::World& world, nk::Input& input);
