@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef NOODLE_QUIET_ALSA
 #include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +16,11 @@ constexpr int kChannels = 32;
 
 int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+#ifdef NOODLE_QUIET_ALSA
 // ALSA writes its own lines to standard error while SDL looks for a sound card (eight of them on a
 // machine with none); SDL's error already says what failed, and that goes to the log.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
 }  // namespace
 
 void MixerDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -79,7 +83,9 @@ std::optional<double> MixerDevice::clipLength(const std::string& path) {
 }
 
 std::unique_ptr<AudioDevice> openMixerDevice(std::string& error) {
+#ifdef NOODLE_QUIET_ALSA
     snd_lib_error_set_handler(quietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio device: ") + SDL_GetError();
         return nullptr;
