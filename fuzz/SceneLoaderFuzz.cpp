@@ -11,8 +11,13 @@
 namespace noodle_fuzz {
 
 int sceneLoader(const uint8_t* data, size_t size) {
-    const auto scene = nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
-    if (scene.is_discarded()) return 0;  // the loader reads files through the same parser
+    // The game's own reader: whatever the parser throws must come out as a SceneError.
+    nlohmann::json scene;
+    try {
+        scene = nk::parseSceneJson({reinterpret_cast<const char*>(data), size}, "fuzz.json");
+    } catch (const nk::SceneError&) {
+        return 0;
+    }
     noodle::registerGameComponents();
     noodle::resetRunState();
     nk::Engine engine({.assetsDir = NOODLE_ASSETS_DIR, .logFile = "/dev/null"});

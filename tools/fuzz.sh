@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the scene loader or the preference store under libFuzzer (clang, with AddressSanitizer and
-# UndefinedBehaviorSanitizer), then keeps the inputs that reached new code in fuzz/corpus/TARGET.
+# UndefinedBehaviorSanitizer, float-to-int overflow included), then keeps the inputs that reached new
+# code in fuzz/corpus/TARGET.
 #
 #   bash tools/fuzz.sh sceneLoader [SECONDS]     # default 60
 #   bash tools/fuzz.sh prefStore [SECONDS]
@@ -18,7 +19,7 @@ case "$target" in
     *) echo "usage: bash tools/fuzz.sh sceneLoader|prefStore [SECONDS]" >&2; exit 2 ;;
 esac
 # clang 14 cannot emit the function-type check together with coverage in coroutines: that one is off.
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined"
+flags="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize=function -fno-sanitize-recover=undefined"
 flags+=" -fno-omit-frame-pointer"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_CXX_FLAGS="$flags" -DNOODLE_FUZZ=ON >/dev/null

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "interaction/PlayBy.h"
 #include "platform/backend/RunLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Vec.h"
@@ -17,7 +18,7 @@ struct GameOptions {
     std::optional<double> seconds;
     bool autoplay = false;
     std::optional<int> dishes;
-    uint64_t seed = 1;
+    std::optional<uint64_t> seed;  // unset: a fresh one from the system, written to the trace
     std::optional<std::string> dataDir;
     std::string logFile;
     nk::LogLevel logLevel = nk::LogLevel::Warning;  // the lowest level shown on standard error
@@ -32,7 +33,8 @@ struct GameOptions {
     // Grown-up settings for the window.
     std::optional<bool> fullScreen;  // --fullscreen / --windowed; unset: as last left with F11
     bool mute = false;               // turn the game's sound off, kept in the store
-    std::optional<std::string> language;  // speak this language for the run ("fr")
+    std::optional<std::string> language;  // the game's words in this language ("fr"), kept
+    std::optional<PlayBy> playBy;         // how the child moves things, kept
     bool kiosk = false;              // full screen; closing and quit keys ignored
     bool hideCursor = false;         // touch screens: no mouse arrow over the game
     bool titleWindowed = false;      // the balloon title may leave full screen for a window

@@ -1,14 +1,17 @@
 #include "app/GameRunner.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "app/GameComponents.h"
 #include "app/PrintPrefs.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
+#include "platform/backend/EndSignals.h"
 #include "platform/backend/FullScreenChoice.h"
 #include "platform/backend/Paths.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -18,6 +21,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "interaction/PlayByInput.h"
 #include "shell/Journey.h"
 #include "shell/LanguageSetting.h"
 #include "shell/SoundSetting.h"
@@ -45,6 +49,13 @@ std::string localeDirFor() {
 
 std::string dataDirFor(const GameOptions& o) { return o.dataDir ? *o.dataDir : nk::defaultDataDir(); }
 
+// Every launch draws differently (the menu's rate-us card comes up on some, not on all); a seed
+// that fits --seed, so the trace's run_started repeats any run.
+uint64_t freshSeed() {
+    std::random_device system;
+    return ((uint64_t(system()) << 32) | system()) & uint64_t(LLONG_MAX);
+}
+
 }  // namespace
 
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
@@ -57,6 +68,7 @@ void setUpScreen(nk::World& world, const GameOptions& options) {
 }
 
 int runGame(const GameOptions& options) {
+    nk::catchEndSignals();  // from the start: a request while the first scene loads saves and ends too
     const std::string dataDir = dataDirFor(options);
     if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
         std::fprintf(stderr,
@@ -65,19 +77,31 @@ int runGame(const GameOptions& options) {
         return 2;
     }
     std::string problem;
+    if (options.printPrefs) {
+        if (nk::DataFolderLock::lookable(dataDir, problem)) return printPrefs(dataDir);
+        std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+        return 2;
+    }
     const auto dataLock = nk::DataFolderLock::take(dataDir, problem);  // held until the run ends
     if (!dataLock) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
         return 2;
     }
-    if (options.printPrefs) return printPrefs(dataDir);
+    const bool readOnly = !dataLock->writable(problem);
+    if (readOnly)  // a child still plays; the grown-ups' panel says so too
+        std::fprintf(stderr,
+                     "noodle-kitchen: the data folder '%s' cannot be written to (%s): the game plays, but what is "
+                     "earned is kept only until it ends\n",
+                     dataDir.c_str(), problem.c_str());
 
     registerGameComponents();
     resetRunState();
+    const uint64_t seed = options.seed.value_or(freshSeed());
     const nk::WorldConfig config{.assetsDir = assetsDirFor(options),
                                  .localeDir = localeDirFor(),
                                  .dataDir = dataDir,
-                                 .seed = options.seed,
+                                 .dataReadOnly = readOnly,
+                                 .seed = seed,
                                  .screenSize = options.size,
                                  .logFile = options.logFile,
                                  .consoleLogLevel = options.logLevel,
@@ -92,24 +116,32 @@ int runGame(const GameOptions& options) {
         return 2;
     }
 
+    world.traceEvent("run_started", {{"seed", seed}});
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
+    if (options.playBy) choosePlayBy(world, *options.playBy);
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 
     nk::RunOptions run;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
+    // Taps, keys or a switch become the pointer the game knows, whoever plays: a child or the autoplay.
+    PlayByInput ways;
+    run.driver = [&](nk::World& w, nk::Input& in) { ways.translate(w, in); };
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay) {
-        autoplay = std::make_unique<Autoplay>(options.dishes);
-        run.driver = [&](nk::World& w, nk::Input& in) { autoplay->drive(w, in); };
+        autoplay = std::make_unique<Autoplay>(options.dishes, &ways);
+        run.driver = [&](nk::World& w, nk::Input& in) {
+            autoplay->drive(w, in);
+            ways.translate(w, in);
+        };
         run.done = [&](nk::World&) { return autoplay->finished(); };
     }
     std::unique_ptr<Monkey> monkey;
     if (options.monkey) {
-        monkey = std::make_unique<Monkey>(*options.monkey, options.seed);
+        monkey = std::make_unique<Monkey>(*options.monkey, seed);
         run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
         run.done = [&](nk::World& w) {
             monkey->check(w);

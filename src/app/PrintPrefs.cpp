@@ -80,7 +80,9 @@ std::string prefsListing(const std::map<std::string, int>& values, const std::ma
 }
 
 int printPrefs(const std::string& dataDir) {
-    nk::PrefStore store(dataDir, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    // Read-only: a game may be playing on the folder, and a look changes nothing of it.
+    const nk::PrefStore store(dataDir, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); },
+                              nk::PrefStore::Access::ReadOnly);
     std::fputs(prefsListing(store.values(), store.texts()).c_str(), stdout);
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "economy/ScoreHandling.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "interaction/SceneObjects.h"
@@ -14,6 +17,12 @@ nk::RunStatic<nk::Ref<ScoreHandling>> ScoreHandling::instance;
 
 namespace {
 constexpr const char* kTotalScoreKey = "TotalScore";
+
+// A total near the top of the range stays there: it never wraps round to a debt.
+int withCoins(int total, int64_t change) {
+    return int(std::clamp<int64_t>(int64_t(total) + change, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max()));
+}
 constexpr int kCoinsPerAward = 3;
 constexpr double kCoinInterval = 0.1;
 constexpr float kCoinFlight = 1.0f;
@@ -40,14 +49,14 @@ void ScoreHandling::Awake() {
 }
 
 void ScoreHandling::AddScore(int coins) {
-    MainScore += coins;
+    MainScore = withCoins(MainScore, coins);
     totalChanged();
     StartSequence(CoinEffect(kCoinsPerAward, Generate_Pos));
     SaveScore();
 }
 
 void ScoreHandling::AddScoreForWatchVedio(int coins) {
-    MainScore += coins;
+    MainScore = withCoins(MainScore, coins);
     totalChanged();
     SaveScore();
 }
@@ -57,7 +66,7 @@ void ScoreHandling::DeductScore(int SubScore) {
         world().log("not enough coin");
         return;
     }
-    MainScore -= SubScore;
+    MainScore = withCoins(MainScore, -int64_t(SubScore));
     totalChanged();
     SaveScore();
 }

@@ -1,5 +1,7 @@
 #include "interaction/InteractionComponents.h"
+#include "interaction/HintHand.h"
 #include "interaction/NewClass.h"
+#include "interaction/PopUp.h"
 #include "interaction/ScrollList.h"
 #include "interaction/TouchButton.h"
 #include "interaction/WhileHeld.h"
@@ -17,6 +19,8 @@ void registerInteractionComponents(nk::ComponentRegistry& registry) {
     registry.add<ScrollList>("ScrollList");
     registry.add<ListCard>("ListCard");
     registry.add<WhileHeld>("WhileHeld");
+    registry.add<PopUp>("PopUp");
+    registry.add<HintHand>("HintHand");
 }
 
 }  // namespace noodle

@@ -1,9 +1,9 @@
 #include "interaction/ReadyItem.h"
 
+#include "interaction/HintHand.h"
 #include "interaction/dg.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace noodle {
 
@@ -12,10 +12,8 @@ void makeReady(nk::World& world, nk::Object* item, std::optional<nk::Vec2> handP
 }
 
 void makeReady(nk::Object* hand, nk::Object* item, std::optional<nk::Vec2> handPlace) {
-    if (hand) {
-        if (auto* renderer = hand->getComponent<nk::SpriteRenderer>()) renderer->setEnabled(true);
-        if (handPlace) hand->setLocalPosition({handPlace->x, handPlace->y, 0});
-    }
+    if (hand && handPlace) hand->setLocalPosition({handPlace->x, handPlace->y, 0});
+    showHint(hand, true);
     item->addComponent<dg>();
 }
 

@@ -1,9 +1,9 @@
 #include "interaction/SceneObjects.h"
 
+#include "interaction/HintHand.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace noodle {
 
@@ -24,7 +24,7 @@ void playParticles(nk::World& world, const std::string& name) {
 }
 
 void showSprite(nk::World& world, const std::string& name, bool shown) {
-    if (auto* renderer = componentOf<nk::SpriteRenderer>(world, name)) renderer->setEnabled(shown);
+    if (nk::Object* o = world.findNeeded(name)) showHint(o, shown);  // a hand is placed as it shows
 }
 
 void playPickUpSound(nk::World& world) { playSound(world, "random" + std::to_string(world.random().range(1, 15))); }

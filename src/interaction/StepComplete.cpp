@@ -13,10 +13,11 @@ void StepComplete::endscene(nk::Component& owner) const {
     nk::World& world = owner.world();
     const bool stepForm = form == step;
     if (nk::Object* next = world.findNeeded("next"))
-        nk::Tween::MoveTo(next, {.x = stepForm ? 5.64f : 8.91f,
+        nk::Tween::MoveTo(next, {.x = stepForm ? kStepNextX : 8.91f,
                                  .y = nextY.value_or(stepForm ? -1.62f : -1.14f),
                                  .time = 1,
                                  .ease = nk::Ease::easeOutBounce,
+                                 .local = true,  // a step's "next" holds to the right edge
                                  .onComplete = form == finish ? "nexteffect" : "NextEffect",
                                  .onCompleteTarget = &owner.object()});
     switch (form) {
@@ -42,7 +43,8 @@ void StepComplete::endscene(nk::Component& owner) const {
 }
 
 void StepComplete::NextEffect(nk::World& world) {
-    if (nk::Object* next = world.findNeeded("next")) next->addComponent("rightarrow");  // by name: the nudges sit above this layer
+    if (nk::Object* next = world.findNeeded("next"))
+        next->addComponent("rightarrow");  // by name: the nudges sit above this layer
 }
 
 void StepComplete::OnClickNext(nk::World& world) { world.loadScene(""); }

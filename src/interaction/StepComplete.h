@@ -23,11 +23,15 @@ namespace noodle {
 
 struct StepComplete {
     enum Form {
-        step,       // the cooking steps: "next" to (5.64, -1.62) and the "barmask" glide
+        step,       // the cooking steps: "next" to (kStepNextX, -1.62) and the "barmask" glide
         basic,      // "next" to (8.91, -1.14), "subpar" particles, "task5" and "task4"
         selection,  // the basic slide alone
         finish,     // the basic slide calling `nexteffect`, then "task5" and "task4"
     };
+
+    // Where a step's "next" lands, in the design area's units from the right edge's anchor: whole on
+    // screen with its nudge, a little inside the edge.
+    static constexpr float kStepNextX = 5.2f;
 
     Form form = basic;
     std::optional<float> nextY{};  // where "next" lands instead of the form's own y

@@ -1,6 +1,7 @@
 #include "steps/CuttingScene.h"
 
 #include "effects/jellyeffect.h"
+#include "interaction/OffScreen.h"
 #include "interaction/SceneObjects.h"
 #include "interaction/dg.h"
 #include "platform/core/Object.h"
@@ -37,6 +38,11 @@ void CuttingScene::Choose(int number) {
         world().log(std::string("no ") + board_.choice + " " + std::to_string(number));
         return;
     }
+    if (chosen_) {  // the piece is on the board: a second choice would put another there
+        world().log(std::string(board_.choice) + " already chosen");
+        return;
+    }
+    chosen_ = true;
     if (board_.chooseSound) playSound(world(), board_.chooseSound);
     *board_.chosen = number;
     // The chosen pictures on the whole piece and on slices 1 and up (entry 0 is left as the scene gave it).
@@ -50,7 +56,9 @@ void CuttingScene::Choose(int number) {
                                    .local = true,
                                    .onComplete = "AddDgKnife",
                                    .onCompleteTarget = &object()});
-    nk::Tween::MoveTo(RefScrollView.get(), board_.listOut);
+    nk::TweenDef out = board_.listOut;
+    out.x = xPastTheRightEdge(*RefScrollView);  // out of this window, whatever its shape
+    nk::Tween::MoveTo(RefScrollView.get(), out);
 }
 
 // One more drag handle and one more jelly wobble on the knife.

@@ -39,7 +39,7 @@ public:
         nk::RunStatic<int>* chosen;        // the step's choice, kept for the run
         int GameManager::*strokes;         // the step's stroke counter, from 1
         nk::TweenDef listIn;               // the list's slide in, at the start
-        nk::TweenDef listOut;              // and out, once a card is chosen
+        nk::TweenDef listOut;              // and out once a card is chosen, to x past the window's edge
         float pieceX;                      // where the piece lands on the board (y -0.83)
         const char* chooseSound;           // played on a choice; null: none
         bool cutSound;                     // each slice says "cut" (else the board does it)
@@ -92,6 +92,7 @@ private:
     void clearTheBoard();
 
     const Board& board_;
+    bool chosen_ = false;    // a card has been chosen in this visit
     bool cutting_ = false;   // a cut is in its wait
     bool finished_ = false;  // the finishing stroke has run
 };

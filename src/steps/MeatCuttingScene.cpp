@@ -15,7 +15,7 @@ const CuttingScene::Board kMeatBoard{
     .chosen = &MeatCuttingScene::SelectedMeat,
     .strokes = &GameManager::MeatKnifeHitCountr,
     .listIn = {.x = 0, .y = 0, .time = 1, .ease = nk::Ease::linear, .local = true},
-    .listOut = {.x = 3.23f, .y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true},
+    .listOut = {.y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true},
     .pieceX = -0.63f,
     .chooseSound = nullptr,
     .cutSound = false,  // the board says it

@@ -1,6 +1,7 @@
 #include "steps/StepController.h"
 
 #include "effects/jellyeffect.h"
+#include "interaction/HintHand.h"
 #include "interaction/SceneObjects.h"
 #include "interaction/TouchButton.h"
 #include "platform/core/World.h"
@@ -43,7 +44,7 @@ nk::Sequence StepController::pourWorking(Pour pour) {
 
 void StepController::overPan(nk::Object* hand, nk::Object* item, nk::Vec2 at, int sortingOrder) {
     item->setLocalPosition({at.x, at.y, 0});
-    if (auto* handLook = rendererOf(hand)) handLook->setEnabled(false);
+    showHint(hand, false);
     showSprite(world(), "ind2", false);  // the held item's pick-up showed it; no release hides it
     rendererOf(item)->sortingOrder = sortingOrder;
 }

@@ -13,6 +13,7 @@
 #include "steps/MeatCuttingScene.h"
 #include "steps/MiniGame1.h"
 #include "steps/MixingScene.h"
+#include "steps/NextMoveCue.h"
 #include "steps/OnTrigger1.h"
 #include "steps/ReadyBowlTriger.h"
 #include "steps/SandboxScene.h"
@@ -25,6 +26,8 @@ namespace noodle {
 
 void registerStepsComponents(nk::ComponentRegistry& registry) {
     registry.add<MixingScene>("MixingScene");
+    registry.add<NextMoveCue>("NextMoveCue");
+    registry.add<FirstMove>("FirstMove");
     registry.add<BowlTrigger>("BowlTrigger");
     registry.add<MakingScene>("MakingScene");
     registry.add<MachineTrigger>("MachineTrigger");

@@ -16,7 +16,7 @@ const CuttingScene::Board kVegetableBoard{
     .chosen = &VegCuttingScene::SelectedVegitable,
     .strokes = &GameManager::VegKnifeHitCountr,
     .listIn = {.x = 630, .time = 1, .ease = nk::Ease::linear, .local = true},
-    .listOut = {.x = 870, .y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true},
+    .listOut = {.y = 0, .time = 1, .ease = nk::Ease::easeInBack, .local = true},
     .pieceX = -0.55f,
     .chooseSound = "btn2",
     .cutSound = true,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "support/GameBinary.h"
@@ -52,4 +53,31 @@ TEST(GameBinary, APlayedRunSaysNothingOnStandardErrorUntilAskedTo) {
     const std::string args = "--headless --autoplay --seconds 10 --data-dir '" + data.path() + "'";
     EXPECT_EQ(runGameBinary(args).output, "");
     EXPECT_NE(runGameBinary(args + " --log-level debug").output.find("MainScore::"), std::string::npos);
+}
+
+namespace {
+
+// The seed the trace's first line gives, or -1 when it does not open with run_started.
+long long startingSeed(const std::string& args) {
+    testing_support::TempDir data;
+    const std::string trace = data.path() + "/trace.jsonl";
+    if (runGameBinary("--headless --seconds 0.1 --data-dir '" + data.path() + "' --trace '" + trace + "' " + args)
+            .status != 0)
+        return -1;
+    std::ifstream in(trace);
+    std::string first;
+    std::getline(in, first);
+    const auto line = nlohmann::json::parse(first, nullptr, false);
+    if (!line.is_object() || line.value("event", "") != "run_started") return -1;
+    return line.value("seed", -1LL);
+}
+
+}  // namespace
+
+TEST(GameBinary, EachLaunchDrawsAFreshSeedUnlessGivenOneAndTheTraceOpensWithIt) {
+    const long long first = startingSeed(""), second = startingSeed("");
+    EXPECT_GE(first, 0);
+    EXPECT_GE(second, 0);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(startingSeed("--seed 42"), 42);
 }

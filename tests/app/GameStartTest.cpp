@@ -148,15 +148,55 @@ TEST(GameStart, OneGamePerDataFolderAndAKilledGameNeverBlocksTheNextStart) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_NE(readText(trace).find("scene_loaded"), std::string::npos);
 
-    for (const char* mode : {"--headless --seconds 1", "--print-prefs"}) {
-        const auto second = runGameBinary(std::string(mode) + " --data-dir '" + dataDir + "'");
-        EXPECT_EQ(second.status, 2) << mode << "\n" << second.output;
-        EXPECT_NE(second.output.find("is in use by another copy of the game; close that one first"), std::string::npos)
-            << second.output;
-    }
+    // The lock is the folder's own: deleting every file in it lets no second game in.
+    for (const auto& entry : fs::directory_iterator(dataDir)) fs::remove_all(entry.path());
+    const auto second = runGameBinary("--headless --seconds 1 --data-dir '" + dataDir + "'");
+    EXPECT_EQ(second.status, 2) << second.output;
+    EXPECT_NE(second.output.find("is in use by another copy of the game; close that one first"), std::string::npos)
+        << second.output;
+    // A look at the store needs no lock.
+    EXPECT_EQ(runGameBinary("--print-prefs --data-dir '" + dataDir + "'").status, 0);
 
     first.killNow();
-    ASSERT_TRUE(fs::exists(dataDir + "/game.lock")) << "the killed game's lock file stays behind";
     const auto next = runGameBinary("--headless --seconds 1 --data-dir '" + dataDir + "'");
     EXPECT_EQ(next.status, 0) << next.output;
+}
+
+TEST(GameStart, ADataFolderThatIsASymbolicLinkIsNotFollowed) {
+    TempDir dir;
+    const std::string target = dir.path() + "/elsewhere";
+    fs::create_directory(target);
+    fs::create_directory_symlink(target, dir.path() + "/data");
+    for (const char* mode : {"--headless --seconds 1", "--print-prefs"}) {
+        const auto r = runGameBinary(std::string(mode) + " --data-dir '" + dir.path() + "/data'");
+        EXPECT_EQ(r.status, 2) << mode << "\n" << r.output;
+        EXPECT_NE(r.output.find("data' cannot be used (it is a symbolic link, which the game does not follow)"),
+                  std::string::npos)
+            << r.output;
+    }
+    EXPECT_TRUE(fs::is_empty(target));
+}
+
+TEST(GameStart, AReadOnlyDataFolderPlaysOnSaysSoOnceAndLeavesTheStoreAsItWas) {
+    TempDir dir;
+    const std::string dataDir = dir.path() + "/data";
+    fs::create_directory(dataDir);
+    writeText(dataDir + "/prefs.json", R"({"TotalScore": 5})");
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dataDir, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    // Root may write anywhere: the game then plays as nobody.
+    const std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    const auto r = runGameBinary("--headless --autoplay --dishes 1 --seconds 400 --log /dev/null --data-dir '" +
+                                     dataDir + "'",
+                                 as);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string said = "cannot be written to";
+    ASSERT_NE(r.output.find(said), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find(said), r.output.rfind(said)) << r.output;
+    EXPECT_NE(r.output.find("coins (total 1"), std::string::npos) << "coins kept for the session:\n" << r.output;
+    EXPECT_EQ(readText(dataDir + "/prefs.json"), R"({"TotalScore": 5})");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), {}), 1);
+    fs::permissions(dataDir, fs::perms::owner_write, fs::perm_options::add);
 }

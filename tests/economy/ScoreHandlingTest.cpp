@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -168,6 +170,20 @@ TEST_F(ScoreHandlingTest, DeductTakesCoinsOnlyWhenTheTotalAllowsIt) {
         EXPECT_EQ(label(), std::to_string(c.left)) << c.deduct;
         EXPECT_EQ(stored(), c.left) << c.deduct;
         EXPECT_EQ(w.logged("not enough coin"), c.notEnough) << c.deduct;
+    }
+}
+
+TEST_F(ScoreHandlingTest, ATotalNearTheTopStaysAtTheTopInEveryWayCoinsAreAdded) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (void (*add)(ScoreHandling&) : {+[](ScoreHandling& s) { s.AddScore(100); },
+                                        +[](ScoreHandling& s) { s.AddScoreForWatchVedio(100); },
+                                        +[](ScoreHandling& s) { s.DeductScore(-100); }}) {
+        ScoreHandling* score = counter(2147483600);
+        add(*score);
+        add(*score);
+        EXPECT_EQ(score->MainScore, kMost);
+        EXPECT_EQ(label(), std::to_string(kMost));
+        EXPECT_EQ(stored(), kMost);
     }
 }
 

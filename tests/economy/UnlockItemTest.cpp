@@ -182,3 +182,19 @@ TEST(ScoreLocking, TheCoinLockAndItsPopUpShowThePriceThePayControlTakes) {
     EXPECT_EQ(s.label("ScorePopUp_price"), price);
     EXPECT_EQ(s.label("LockPasta6_price"), price);
 }
+
+// A pop-up takes every tap for itself: a lock behind it waits until it closes, and the payment
+// still goes to the lock whose pop-up it is.
+TEST(ScoreLocking, ALockTappedBehindAnOpenPopUpWaitsUntilItCloses) {
+    LockScreen s;
+    s.open(200);
+    s.tap("LockPasta6");
+    s.tap("LockPasta5");
+    EXPECT_FALSE(s.find("WatchAdsPop")->activeSelf());
+    EXPECT_EQ(UnlockItem::_ClickObjt->name(), "LockPasta6");
+    s.tap("ScorePopUp_pay");
+    EXPECT_FALSE(s.present("LockPasta6"));
+    EXPECT_TRUE(s.present("LockPasta5"));
+    s.tap("LockPasta5");
+    EXPECT_TRUE(s.find("WatchAdsPop")->activeSelf());
+}

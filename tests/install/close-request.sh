@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window's close request, sent as a window manager sends it, in a window run under xvfb-run: a
-# plain run ends there, a kiosk run plays on to its last second.
+# plain run ends there, a kiosk run plays on to its last second; the system's request to end (SIGHUP,
+# SIGTERM) ends either with status 0 and the store written.
 #   close-request.sh GAME CLOSE_WINDOW
 set -euo pipefail
 game="$1"
@@ -27,3 +28,14 @@ awk -v t="$plain" 'BEGIN { exit !(t < 3) }' || fail "a plain run went on to t=$p
 kiosk="$(endsAt kiosk --kiosk)"
 awk -v t="$kiosk" 'BEGIN { exit !(t >= 3.99) }' || fail "a kiosk run ended at t=$kiosk"
 grep -qx "Kiosk: the close request is ignored" "$work/kiosk.log" || fail "the kiosk run saw no close request"
+
+for signal in HUP TERM; do
+    for mode in --windowed --kiosk; do
+        name="signal-$signal$mode"
+        xvfb-run -a -s "-screen 0 1280x720x24" sh -c '"$0" "$@" & game=$!; sleep 1; kill -'"$signal"' $game; wait $game' \
+            "$game" "$mode" --seconds 30 --data-dir "$work/data-$name" --trace "$work/$name.jsonl" \
+            --log "$work/$name.log" || fail "SIG$signal ended the $mode run with status $?"
+        grep -q "Run: asked to end ($signal)" "$work/$name.log" || fail "the $mode run did not see SIG$signal"
+        tail -1 "$work/$name.jsonl" | grep -q '"event":"prefs_saved"' || fail "SIG$signal: the $mode run did not save last"
+    done
+done

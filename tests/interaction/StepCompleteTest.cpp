@@ -47,7 +47,7 @@ json presentationScene() {
         objectWith("subpar", {{{"type", "ParticleSystem"}, {"sprite", "star"}, {"burst", 5}}}),
         objectWith("endpar", {{{"type", "ParticleSystem"}, {"sprite", "confetti"}, {"burst", 5}}}),
     });
-    // "next" sits under a moved parent so that its landing place is seen to be a world position.
+    // "next" sits under a moved parent, as under a step's edge anchor: it lands in the parent's units.
     objects.push_back({{"name", "next"},
                        {"parent", "hud"},
                        {"position", {8, -3.5f, 0.5f}},
@@ -104,11 +104,18 @@ TEST_F(StepCompleteTest, EachFormLandsNextInItsPlaceAndPlaysWhatBelongsToIt) {
         size_t rightArrows;  // once "next" has landed
     };
     const std::vector<Case> cases{
-        {"step", {.form = StepComplete::step}, 5.64f, -1.62f, {}, false, false, 1},
-        {"sauce step", {.form = StepComplete::step, .endParticles = true}, 5.64f, -1.62f, {}, false, true, 1},
+        {"step", {.form = StepComplete::step}, StepComplete::kStepNextX, -1.62f, {}, false, false, 1},
+        {"sauce step",
+         {.form = StepComplete::step, .endParticles = true},
+         StepComplete::kStepNextX,
+         -1.62f,
+         {},
+         false,
+         true,
+         1},
         {"topping step",
          {.form = StepComplete::step, .nextY = -2.29f, .voice = true, .endParticles = true},
-         5.64f,
+         StepComplete::kStepNextX,
          -2.29f,
          {"v"},
          false,
@@ -130,16 +137,16 @@ TEST_F(StepCompleteTest, EachFormLandsNextInItsPlaceAndPlaysWhatBelongsToIt) {
         EXPECT_EQ(playing("subpar"), c.subpar) << c.what;
         EXPECT_EQ(playing("endpar"), c.endpar) << c.what;
 
-        ASSERT_EQ(next()->position(), (nk::Vec3{9, -3, 0.5f}));
+        ASSERT_EQ(next()->localPosition(), (nk::Vec3{8, -3.5f, 0.5f}));
         w.advanceFrames(30);
-        EXPECT_NEAR(next()->position().x, 9 + (c.x - 9) * nk::evaluateEase(nk::Ease::easeOutBounce, 0.5f), 1e-3)
+        EXPECT_NEAR(next()->localPosition().x, 8 + (c.x - 8) * nk::evaluateEase(nk::Ease::easeOutBounce, 0.5f), 1e-3)
             << c.what << ": half way through a bounce";
         w.advanceFrames(29);
         EXPECT_EQ(rightArrows(), 0u) << c.what << ": the nudge starts when the slide ends";
         w.step();
-        EXPECT_NEAR(next()->position().x, c.x, 1e-4) << c.what;
-        EXPECT_NEAR(next()->position().y, c.y, 1e-4) << c.what;
-        EXPECT_EQ(next()->position().z, 0.5f) << c.what << ": z unchanged";
+        EXPECT_NEAR(next()->localPosition().x, c.x, 1e-4) << c.what;
+        EXPECT_NEAR(next()->localPosition().y, c.y, 1e-4) << c.what;
+        EXPECT_EQ(next()->localPosition().z, 0.5f) << c.what << ": z unchanged";
         EXPECT_EQ(rightArrows(), c.rightArrows) << c.what;
         EXPECT_EQ(owner->nexteffects, c.form.form == StepComplete::finish ? 1 : 0) << c.what;
     }
@@ -167,12 +174,12 @@ TEST_F(StepCompleteTest, RunTwiceNextLandsInTheSamePlaceAndCarriesTwoRightArrows
     w.advanceFrames(60);
     ASSERT_EQ(rightArrows(), 1u);
     w.advanceSeconds(0.3);  // the nudge has moved it off its place
-    EXPECT_LT(next()->position().x, 5.64f - 0.05f);
+    EXPECT_LT(next()->localPosition().x, StepComplete::kStepNextX - 0.05f);
 
     owner->endscene();
     w.advanceFrames(60);
-    EXPECT_NEAR(next()->position().x, 5.64f, 1e-4);
-    EXPECT_NEAR(next()->position().y, -1.62f, 1e-4);
+    EXPECT_NEAR(next()->localPosition().x, StepComplete::kStepNextX, 1e-4);
+    EXPECT_NEAR(next()->localPosition().y, -1.62f, 1e-4);
     EXPECT_EQ(rightArrows(), 2u);
 }
 
@@ -205,13 +212,13 @@ TEST_F(StepCompleteTest, TheGamesCarriersAnswerByNameInTheirForms) {
         size_t rightArrows;
     };
     for (const Case& c : {Case{"NewClass", 8.91f, 1}, Case{"IndicatorScale", 8.91f, 1}, Case{"scenefinish", 8.91f, 0},
-                          Case{"SandboxScene", 5.64f, 1}}) {
+                          Case{"SandboxScene", StepComplete::kStepNextX, 1}}) {
         w = HeadlessWorld{};
         SetUp();
         w->find("controller")->addComponent(nk::ComponentRegistry::instance().find(c.type)->create());
         EXPECT_TRUE(w->sendMessage(w->find("controller"), "endscene")) << c.type;
         w.advanceFrames(60);
-        EXPECT_NEAR(next()->position().x, c.x, 1e-4) << c.type;
+        EXPECT_NEAR(next()->localPosition().x, c.x, 1e-4) << c.type;
         EXPECT_EQ(rightArrows(), c.rightArrows) << c.type;
         EXPECT_EQ(w.logLines(), std::vector<std::string>{}) << c.type << ": every by-name call found its method";
     }

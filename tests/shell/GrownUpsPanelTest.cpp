@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -242,4 +243,31 @@ TEST(GrownUpsPanel, EverySettingHoldsAtTheNextStartOnTheSameDataFolder) {
     EXPECT_EQ(next.label("grownups_sound_text"), "Sound off");
     EXPECT_EQ(next.label("grownups_music_text"), "Music off");
     EXPECT_EQ(next.label("grownups_screen_text"), "Window");
+}
+
+TEST(GrownUpsPanel, SaysWhenProgressIsNotKeptAndWhy) {
+    {
+        MenuPlayer kept;
+        kept.open();
+        openPanel(kept);
+        EXPECT_EQ(kept.label("grownups_keeping"), "");
+    }
+    {
+        MenuPlayer readOnly(HeadlessOptions{.dataDir = "", .dataReadOnly = true});
+        readOnly.open();
+        openPanel(readOnly);
+        EXPECT_EQ(readOnly.label("grownups_keeping"), "Progress is not kept: its folder cannot be written to");
+    }
+    testing_support::TempDir data;
+    MenuPlayer failing(HeadlessOptions{.dataDir = data.path()});
+    failing.open();
+    openPanel(failing);
+    std::filesystem::create_directories(data.path() + "/prefs.json.tmp/keep");  // every save fails
+    failing.tap("grownups_sound");
+    failing.w.advanceSeconds(1);
+    EXPECT_EQ(failing.label("grownups_keeping"), "Progress is not kept: saving fails, trying again");
+    std::filesystem::remove_all(data.path() + "/prefs.json.tmp");
+    failing.tap("grownups_music");
+    failing.w.advanceSeconds(40);  // the next try comes after a pause that grew
+    EXPECT_EQ(failing.label("grownups_keeping"), "");
 }

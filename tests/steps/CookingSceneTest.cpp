@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "interaction/HintHand.h"
+#include "interaction/StepComplete.h"
 #include "interaction/TouchButton.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -122,8 +124,8 @@ TEST(CookingScene, EachTurnComesExactlyWhenThePreviousItemIsDoneWithItsCoins) {
     EXPECT_TRUE(s.w.logged("level Complete"));
     EXPECT_EQ(s.w->prefs().getInt("TotalScore"), 18);
     s.advanceSeconds(3.5);  // the banner pops after 1.5 s in 1 s, then next slides in for 1 s
-    EXPECT_NEAR(s.find("next")->position().x, 5.64f, 1e-4);
-    EXPECT_NEAR(s.find("next")->position().y, -1.62f, 1e-4);
+    EXPECT_NEAR(s.find("next")->localPosition().x, noodle::StepComplete::kStepNextX, 1e-4);
+    EXPECT_NEAR(s.find("next")->localPosition().y, -1.62f, 1e-4);
 }
 
 // The looks come from the two cuts as they stand when the scene loads: slice 1 when nothing was cut.
@@ -193,7 +195,8 @@ TEST(CookingScene, TheStoveButtonLightsTheFireOnceAndReadiesTheSpoon) {
     EXPECT_EQ(s.spriteOf("stovebtn"), "hob_knob_on");
     EXPECT_TRUE(s.animating("fire"));
     EXPECT_EQ(s.draggable(), s.find("spoon"));
-    EXPECT_NEAR(s.find("ind1")->localPosition().x, 6.01f, 1e-4) << "the hand at the spoon";
+    EXPECT_NEAR(s.find("ind1")->getComponent<noodle::HintHand>()->givenPlace().x, 6.01f, 1e-4)
+        << "the hand at the spoon";
 }
 
 TEST(CookingScene, NextLeadsToTheTableAndHomeToTheSelection) {

@@ -3,8 +3,6 @@
 // numbers.
 #include <gtest/gtest.h>
 
-#include "platform/prefs/PrefStore.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +13,9 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/AssetRegistry.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/GameManager.h"
 #include "shell/splashScene.h"
@@ -36,10 +36,10 @@ struct CutStep {
     std::vector<std::string> items;
     const char* prefix;  // of the pictures
     int coins;
-    float listAfterChoice;
     int choosingSounds;         // "btn2" for each choice
     bool cutSoundInTheTrigger;  // where the "cut" plays
     const char* nextScene;
+    const char* choose;  // the controller's method a card calls
     std::function<int()> selected;
     std::function<int&()> counter;
 };
@@ -52,10 +52,10 @@ const CutStep kVeg{"VegetableCutScene",
                    {"carrot", "cucumber", "eggplant", "pepper"},
                    "veg",
                    15,
-                   870,
                    1,
                    false,
                    "MeatCutScene",
+                   "OnClickVeg",
                    [] { return int(noodle::VegCuttingScene::SelectedVegitable); },
                    []() -> int& { return noodle::GameManager::Instance().VegKnifeHitCountr; }};
 const CutStep kMeat{"MeatCutScene",
@@ -66,10 +66,10 @@ const CutStep kMeat{"MeatCutScene",
                     {"sausage", "ham", "salami"},
                     "meat",
                     10,
-                    3.23f,
                     0,
                     true,
                     "CookingScene",
+                    "OnClickMeat",
                     [] { return int(noodle::MeatCuttingScene::SelectedMeat); },
                     []() -> int& { return noodle::GameManager::Instance().MeatKnifeHitCountr; }};
 
@@ -98,6 +98,15 @@ struct Cutting : StepDriver {
     }
 
     // A tap on the card with this number, where it is now.
+    // Every collider of the list lies past the right edge of the picture.
+    bool listGone() {
+        const float edge = w->mainCamera()->halfExtents().x;
+        for (nk::Component* c : w->components())
+            if (auto* box = dynamic_cast<nk::BoxCollider*>(c))
+                for (const nk::Object* o = &box->object(); o; o = o->parent())
+                    if (o->name() == step.list && box->worldBox().min.x <= edge) return false;
+        return true;
+    }
     void choose(int number) {
         w.pressAt(find(step.cards[size_t(number - 1)])->position());
         w.advanceFrames(6);
@@ -151,7 +160,7 @@ TEST_P(CuttingStep, EightStrokesCutEightSlicesAndTheNinthFinishesWithTheCoins) {
     s.advanceSeconds(1.1);
     EXPECT_EQ(s.handles(), 1);
     EXPECT_EQ(s.wobbles(), 1);
-    EXPECT_NEAR(s.find(step.list)->localPosition().x, step.listAfterChoice, 1e-3);
+    EXPECT_TRUE(s.listGone());
 
     const float maskX = s.find(step.mask)->localPosition().x;
     for (int k = 1; k <= 8; ++k) {
@@ -189,31 +198,32 @@ TEST_P(CuttingStep, EightStrokesCutEightSlicesAndTheNinthFinishesWithTheCoins) {
     EXPECT_EQ(noodle::splashScene::NextSceneName, step.nextScene);
 }
 
-// At 21:9 the list, slid to its place after a choice, is still in view beside the interface frame.
-TEST_P(CuttingStep, ASecondChoiceWhileTheListIsInViewAddsASecondHandleAndWobble) {
+// At every shape from 4:3 to 21:9 the list leaves the picture after a choice, and a second choice,
+// quick or after the landing, changes nothing: one piece, one knife handle, one wobble.
+TEST_P(CuttingStep, TheListLeavesThePictureAtEveryShapeAndAChoiceIsMadeOnce) {
     const CutStep& step = GetParam();
-    testing_support::HeadlessOptions wide;
-    wide.screen = {1680, 720};
-    Cutting s(step, wide);
-    for (const char* lock : {"LockVeg3", "LockMeat3"}) s.w->prefs().setInt(lock, 1);  // both third cards open
-    s.open(step.scene);
-    s.advanceSeconds(1);
-    s.choose(1);
-    s.advanceSeconds(0.2);
-    s.choose(3);  // the piece's move starts again and takes the place of the first
-    s.advanceSeconds(1.2);
-    EXPECT_EQ(step.selected(), 3);
-    EXPECT_EQ(s.handles(), 1);
-    EXPECT_EQ(s.picture(s.find(step.piece)), std::string(step.prefix) + "_" + step.items[2]);
-
-    s.choose(2);  // after the landing: the move runs again and its landing adds one more of each
-    s.advanceSeconds(1.1);
-    EXPECT_EQ(step.selected(), 2);
-    EXPECT_EQ(s.handles(), 2);
-    EXPECT_EQ(s.wobbles(), 2);
-    // Both handles carry the knife, and one entry is still one stroke.
-    ASSERT_TRUE(s.stroke());
-    EXPECT_EQ(step.counter(), 2);
+    for (nk::Vec2 shape : {nk::Vec2{1024, 768}, nk::Vec2{1280, 720}, nk::Vec2{2340, 1080}, nk::Vec2{2560, 1080}}) {
+        SCOPED_TRACE(std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y)));
+        testing_support::HeadlessOptions options;
+        options.screen = shape;
+        Cutting s(step, options);
+        for (const char* lock : {"LockVeg3", "LockMeat3"}) s.w->prefs().setInt(lock, 1);  // both third cards open
+        s.open(step.scene);
+        s.advanceSeconds(1);
+        s.choose(1);
+        s.advanceSeconds(0.2);
+        s.w->sendMessage(s.find("GameController"), step.choose, 3);  // the cards have started to leave
+        s.advanceSeconds(1.2);
+        EXPECT_TRUE(s.listGone());
+        EXPECT_EQ(step.selected(), 1);
+        EXPECT_EQ(s.handles(), 1);
+        EXPECT_EQ(s.picture(s.find(step.piece)), std::string(step.prefix) + "_" + step.items[0]);
+        s.w->sendMessage(s.find("GameController"), step.choose, 2);
+        s.advanceSeconds(1.1);
+        EXPECT_EQ(step.selected(), 1);
+        EXPECT_EQ(s.handles(), 1);
+        EXPECT_EQ(s.wobbles(), 1);
+    }
 }
 
 TEST_P(CuttingStep, StrokesInsideTheWaitAreHeldBackAndNeverReachPastTheEighthSlice) {

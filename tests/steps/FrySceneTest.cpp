@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "effects/jellyeffect.h"
+#include "interaction/HintHand.h"
 #include "interaction/TouchButton.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/ParticleSystem.h"
@@ -127,7 +128,7 @@ TEST(FryScene, TheStoveButtonWaitsForTheSaltThenPulsesAndATapLightsTheFireAndSto
     EXPECT_TRUE(animating(f, "fire"));
     EXPECT_EQ(f.draggable(), f.find("spoon"));
     EXPECT_TRUE(f.hintShown("ind1"));
-    expectNear(f.find("ind1")->localPosition(), at(5.98f, 0.7f), "hand at the spoon");
+    expectNear(f.find("ind1")->getComponent<noodle::HintHand>()->givenPlace(), at(5.98f, 0.7f), "hand at the spoon");
     // The press does not scale the button back over where the pulse stopped.
     const nk::Vec3 stopped = stove->localScale();
     EXPECT_NE(stopped, (nk::Vec3{1, 1, 1}));

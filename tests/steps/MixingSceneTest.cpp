@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "effects/rightarrow.h"
+#include "interaction/HintHand.h"
+#include "interaction/StepComplete.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteAnimation.h"
 #include "platform/tween/Ease.h"
@@ -65,8 +67,8 @@ TEST(MixingScene, NothingCanBeDraggedWhileTheBowlAndTheItemsArrive) {
     EXPECT_NEAR(m.find("bowl")->position().y, -1.035f, 1e-4);
     m.w.advanceSeconds(0.5);  // the mixer, the last to come, lands half a second later
     const std::vector<std::pair<const char*, nk::Vec3>> places{
-        {"milk", at(3.414f, -0.452f)}, {"flour", at(5.115f, -1.037f)}, {"water", at(-2.62f, -1.01f)},
-        {"eggholder", at(-5.11f, -0.3f)}, {"salt", at(2.068f, -1.381f)}, {"mixer", at(-4.56f, -1.33f)}};
+        {"milk", at(3.414f, -0.452f)},    {"flour", at(5.115f, -1.037f)}, {"water", at(-2.62f, -1.01f)},
+        {"eggholder", at(-5.11f, -0.3f)}, {"salt", at(2.068f, -1.381f)},  {"mixer", at(-4.56f, -1.33f)}};
     for (auto& [name, place] : places) expectNear(m.find(name)->localPosition(), place, name);
 }
 
@@ -126,7 +128,7 @@ TEST(MixingScene, TheFlourIsReadyExactly5_7SecondsAfterTheMilksDropTogetherWithI
     EXPECT_EQ(m.draggable(), m.find("flour"));
     EXPECT_EQ(m.coins(), 2);
     EXPECT_TRUE(m.hintShown("handind"));
-    expectNear(m.find("handind")->localPosition(), at(5.71f, 0.24f), "hand");
+    expectNear(m.find("handind")->getComponent<noodle::HintHand>()->givenPlace(), at(5.71f, 0.24f), "hand");
 }
 
 TEST(MixingScene, MilkFlourAndWaterTiltOverTheBowlPourTheirLayerAndHopBack) {
@@ -183,7 +185,7 @@ TEST(MixingScene, MilkFlourAndWaterTiltOverTheBowlPourTheirLayerAndHopBack) {
         expectNear(item->localPosition(), hopTop(p.pourPlace, p.place, p.jumpHeight), "top of the hop back");
         EXPECT_EQ(m.coins(), coins + 2);
         EXPECT_EQ(m.draggable(), m.item(p.next));
-        expectNear(m.find("handind")->localPosition(), p.nextHand, "hand");
+        expectNear(m.find("handind")->getComponent<noodle::HintHand>()->givenPlace(), p.nextHand, "hand");
         m.w.advanceSeconds(0.5);  // the hop back is over
         expectNear(item->localPosition(), p.place, "place");
     }
@@ -207,7 +209,7 @@ TEST(MixingScene, TheSaltPoursWithoutChangingTheBowl) {
     expectNear(m.find("salt")->localPosition(), hopTop(at(1.442656f, 0.54f), at(2.068f, -1.381f), 2), "hop back");
     EXPECT_EQ(bowlContents(m), before);
     EXPECT_EQ(m.draggable(), m.find("mixer"));
-    expectNear(m.find("handind")->localPosition(), at(-4.13f, -1.22f), "hand");
+    expectNear(m.find("handind")->getComponent<noodle::HintHand>()->givenPlace(), at(-4.13f, -1.22f), "hand");
 }
 
 TEST(MixingScene, TheEggCracksIntoTheBowlAndIsNeverReturned) {
@@ -313,7 +315,7 @@ TEST(MixingScene, TheBannerGrows1_5SecondsAfterTheMixersLastStepAndThenNextSlide
     const uint64_t complete = m.frame();
     nk::Object* banner = m.find("EndScene");
     nk::Object* next = m.find("next");
-    const nk::Vec3 nextStart = next->position();
+    const nk::Vec3 nextStart = next->localPosition();
     while (m.frame() < complete + 90) m.w.step();
     EXPECT_NEAR(banner->localScale().x, 0, 1e-6);  // 1.5 s on: it starts from nothing
     m.w.step();
@@ -324,11 +326,11 @@ TEST(MixingScene, TheBannerGrows1_5SecondsAfterTheMixersLastStepAndThenNextSlide
     while (m.frame() < complete + 150) m.w.step();
     EXPECT_EQ(banner->localScale().x, 1);
     EXPECT_EQ(banner->localScale().y, 1);
-    EXPECT_EQ(next->position(), nextStart);
+    EXPECT_EQ(next->localPosition(), nextStart);
     while (m.frame() < complete + 209) m.w.step();
     EXPECT_FALSE(next->getComponent<noodle::rightarrow>());
     m.w.step();
-    expectNear(next->position(), at(5.64f, -1.62f), "next");
+    expectNear(next->localPosition(), at(noodle::StepComplete::kStepNextX, -1.62f), "next");
     EXPECT_TRUE(next->getComponent<noodle::rightarrow>());
 }
 
@@ -338,7 +340,8 @@ TEST(MixingScene, NextLeadsToTheDoughMakingStepAndHomeToTheSelection) {
         MixingStep m;
         m.open();
         m.w.advanceSeconds(1);
-        m.find("next")->setPosition({5.64f, -1.62f, 0});  // where it lands at the end of the step
+        m.find("next")->setPosition(
+            {noodle::StepComplete::kStepNextX, -1.62f, 0});  // where it lands at the end of the step
         const nk::Vec3 at = MixingStep::centre(m.find(button));
         m.w.pressAt(at);
         m.w.advanceFrames(6);

@@ -2,6 +2,7 @@
 
 #include "economy/ScoreHandling.h"
 #include "effects/rightarrow.h"
+#include "interaction/StepComplete.h"
 #include "interaction/dg.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
@@ -46,7 +47,7 @@ TEST_F(SandboxTest, DragTheMilkIntoTheBowlEarnCoinsSeeTheBannerAndGoOn) {
 
     w.advanceSeconds(4);  // the banner pops, then "next" slides in
     EXPECT_EQ(w->find("EndScene")->localScale().x, 1);
-    EXPECT_NEAR(at("next").x, 5.64f, 0.25f) << "in place, nudging";
+    EXPECT_NEAR(at("next").x, noodle::StepComplete::kStepNextX, 0.25f) << "in place, nudging";
     EXPECT_NE(w->find("next")->getComponent<noodle::rightarrow>(), nullptr);
 
     tap("next");  // a new round, with the coins kept

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "effects/rightarrow.h"
+#include "interaction/StepComplete.h"
 #include "interaction/dg.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -62,7 +63,7 @@ TEST(TopingScene, TheGridSlidesInThenTheShakerHopsInAndIsReadyTwoSecondsAfterThe
     t.w.step();
     EXPECT_EQ(t.draggable(), t.find("salt"));
     expectAt(t.find("salt"), -3.23f, -1.223f);
-    EXPECT_EQ(t.find("next")->position().x, 14) << "next waits for the first grid press";
+    EXPECT_EQ(t.find("next")->localPosition().x, 14) << "next waits for the first grid press";
 }
 
 // The dish shows its own pasta, vegetable and meat: the first of each when nothing was chosen.
@@ -131,9 +132,11 @@ TEST(TopingScene, EveryMainGridPressOpensItsPanelAndOffersNextAgainWithOneMoreAr
         }
         for (int kind = 1; kind <= 3; ++kind) EXPECT_EQ(t.find(panels[kind])->activeSelf(), kind == shown) << kind;
         EXPECT_NEAR(t.find("subgrid")->localPosition().x, -630, 1e-3);
-        const float x = t.find("next")->position().x;  // the arrow nudges it up to 0.2 to the left
-        EXPECT_TRUE(x >= 5.44f - 1e-3f && x <= 5.64f + 1e-3f) << x;
-        EXPECT_NEAR(t.find("next")->position().y, -2.29f, 1e-3) << "lower than in the other steps";
+        const float x = t.find("next")->localPosition().x;  // the arrow nudges it up to 0.2 to the left
+        EXPECT_TRUE(x >= noodle::StepComplete::kStepNextX - 0.2f - 1e-3f &&
+                    x <= noodle::StepComplete::kStepNextX + 1e-3f)
+            << x;
+        EXPECT_NEAR(t.find("next")->localPosition().y, -2.29f, 1e-3) << "lower than in the other steps";
         EXPECT_EQ(t.arrowsOnNext(), ++arrows);
     }
     t.tap("next");

@@ -32,6 +32,7 @@ HeadlessWorld::HeadlessWorld(HeadlessOptions options) {
     const nk::WorldConfig config{.assetsDir = options.assetsDir,
                                  .localeDir = NOODLE_LOCALE_DIR,
                                  .dataDir = dataDir_,
+                                 .dataReadOnly = options.dataReadOnly,
                                  .seed = options.seed,
                                  .screenSize = options.screen,
                                  .logFile = "/dev/null",

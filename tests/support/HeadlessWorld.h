@@ -28,6 +28,7 @@ private:
 struct HeadlessOptions {
     uint64_t seed = 1;
     std::string dataDir;  // empty: a fresh temporary folder
+    bool dataReadOnly = false;
     nk::Vec2 screen{1280, 720};
     std::string assetsDir = NOODLE_ASSETS_DIR;
     bool camera = true;  // add a main camera at the origin

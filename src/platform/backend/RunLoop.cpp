@@ -1,7 +1,9 @@
 #include "platform/backend/RunLoop.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "platform/backend/EndSignals.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -12,7 +14,7 @@ int runLoop(World& world, Backend& backend, RunOptions options) {
               [](const Screenshot& a, const Screenshot& b) { return a.time < b.time; });
     size_t nextShot = 0;
     int status = 0;
-    while (!world.quitRequested()) {
+    while (!world.quitRequested() && !endSignal()) {
         Input input;
         if (!backend.poll(world, input)) break;
         if (options.driver) options.driver(world, input);
@@ -27,6 +29,8 @@ int runLoop(World& world, Backend& backend, RunOptions options) {
         if (options.seconds && ranFor + 1e-6 >= *options.seconds) break;
         if (options.done && options.done(world)) break;
     }
+    if (const int signal = endSignal())
+        world.log(LogLevel::Info, std::string("Run: asked to end (") + sigabbrev_np(signal) + "); the store is written");
     world.prefs().save();  // quitting writes the store
     return status;
 }

@@ -26,7 +26,8 @@ struct RunOptions {
     std::function<bool(World&)> done{};
 };
 
-// Returns 0 on a normal end, 1 when a screenshot could not be written.
+// Returns 0 on a normal end (the system's request to end included: see EndSignals.h), 1 when a
+// screenshot could not be written.
 int runLoop(World& world, Backend& backend, RunOptions options);
 
 }  // namespace nk

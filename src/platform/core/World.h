@@ -51,6 +51,7 @@ struct WorldConfig {
     std::string assetsDir = "assets";
     std::string localeDir{};  // the compiled catalogues, one folder per language; empty: English only
     std::string dataDir{};    // where the preference store lives; empty: keep it in memory only
+    bool dataReadOnly = false;  // the game may not write there: the store keeps values for the session
     uint64_t seed = 1;
     Vec2 screenSize{1280, 720};
     std::string logFile{};    // the diagnostic log, every level; empty: standard error

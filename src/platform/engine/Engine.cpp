@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 #include "platform/ads/AdsSdk.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/PointerEvents.h"
@@ -19,8 +21,9 @@ Engine::Engine(WorldConfig config) : world_(std::move(config), *this) {
     // one made before it.
     WorldServices& services = world_.services_;
     const WorldConfig& made = world_.config();
-    prefs_ = std::make_unique<PrefStore>(made.dataDir,
-                                         [this](const std::string& line) { world_.log(LogLevel::Warning, line); });
+    prefs_ = std::make_unique<PrefStore>(
+        made.dataDir, [this](const std::string& line) { world_.log(LogLevel::Warning, line); },
+        made.dataReadOnly ? PrefStore::Access::ReadOnly : PrefStore::Access::ReadWrite);
     prefs_->onSaved([this] {
         lastPrefsSave_ = world_.time().realtimeSinceStartup;
         world_.traceEvent("prefs_saved");
@@ -78,10 +81,17 @@ void Engine::savePrefsWhenDue() {
     // Coins and unlocks reach the disk within half a second of being earned, so a kill or a power cut
     // loses none; changes in between are written together, at most twice a second. In the background
     // the clocks stand still, and a reward that arrives there is written at once.
-    constexpr double kSaveInterval = 0.5;
+    // A failing disk is tried again after a pause that doubles each time, up to half a minute.
+    constexpr double kSaveInterval = 0.5, kLongestRetryPause = 30;
     const Time& time = world_.time();
-    if (prefs_->unsaved() && (time.inBackground || time.realtimeSinceStartup - lastPrefsSave_ >= kSaveInterval)) {
-        if (!prefs_->save()) lastPrefsSave_ = time.realtimeSinceStartup;  // a failing disk is retried as often
+    const bool now = time.inBackground && prefs_->keepsProgress();
+    if (prefs_->unsaved() && (now || time.realtimeSinceStartup - lastPrefsSave_ >= savePause_)) {
+        if (prefs_->save()) {
+            savePause_ = kSaveInterval;
+        } else {
+            lastPrefsSave_ = time.realtimeSinceStartup;
+            savePause_ = std::min(savePause_ * 2, kLongestRetryPause);
+        }
     }
 }
 

@@ -38,7 +38,8 @@ private:
     std::unique_ptr<PointerEvents> pointerEvents_;
     std::unique_ptr<SceneLoader> scenes_;
     std::unique_ptr<AdsSdk> ads_;
-    double lastPrefsSave_ = -1e9;  // real time of the store's last write
+    double lastPrefsSave_ = -1e9;  // real time of the store's last write, or of its last failed try
+    double savePause_ = 0.5;       // before the next write: longer while writes fail
 };
 
 }  // namespace nk

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/ModalLayer.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 
@@ -30,7 +31,8 @@ void PointerEvents::dispatch() {
 
     if (pointer.down) {
         if (pressed_) release();  // a release we never saw
-        if (auto hit = world_.physics().raycast(camera->screenPointToRay(pointer.position))) {
+        if (auto hit =
+                world_.physics().raycast(camera->screenPointToRay(pointer.position), 1e8f, ModalLayer::topOf(world_))) {
             pressed_ = &hit->collider->object();
             deliver(pressed_.get(), &Component::OnPointerDown);
         }

@@ -1,7 +1,7 @@
 // PointerEvents: pointer down, drag and up delivered to the collider nearest under the pointer.
 //
 // On the frame the pointer goes down, a ray from the main camera through it picks the nearest
-// non-trigger collider (see Physics::raycast); that collider's object is the pressed object and its
+// non-trigger collider (see Physics::raycast), only among those under an open ModalLayer when one is; that collider's object is the pressed object and its
 // components get OnPointerDown. On each later frame while the pointer is held they get
 // OnPointerDrag, wherever the pointer is, and OnPointerUp on release (or when the pointer is found
 // no longer held without a release, as when the window loses focus). Only components that are

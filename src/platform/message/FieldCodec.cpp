@@ -1,6 +1,8 @@
 #include "platform/message/FieldCodec.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace nk {
 
@@ -14,6 +16,24 @@ std::string jsonTypeName(const nlohmann::json& j) {
     return "an object";
 }
 
+int readWholeNumber(const nlohmann::json& j, FieldContext& ctx) {
+    if (!j.is_number_integer()) ctx.fail("expected a whole number, got " + jsonTypeName(j));
+    constexpr int64_t least = std::numeric_limits<int>::min(), most = std::numeric_limits<int>::max();
+    const bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= uint64_t(most)
+                                             : j.get<int64_t>() >= least && j.get<int64_t>() <= most;
+    if (!fits) ctx.fail("value " + j.dump() + " is outside the whole numbers this field holds (" +
+                        std::to_string(least) + " to " + std::to_string(most) + ")");
+    return j.get<int>();
+}
+
+float readFloatNumber(const nlohmann::json& j, FieldContext& ctx) {
+    if (!j.is_number()) ctx.fail("expected a number, got " + jsonTypeName(j));
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::abs(v) > double(std::numeric_limits<float>::max()))
+        ctx.fail("value " + j.dump() + " is beyond the numbers this field holds (about -3.4e38 to 3.4e38)");
+    return float(v);
+}
+
 namespace {
 void readNumbers(const nlohmann::json& j, FieldContext& ctx, size_t min, size_t max, float* out) {
     if (!j.is_array() || j.size() < min || j.size() > max)
@@ -21,7 +41,7 @@ void readNumbers(const nlohmann::json& j, FieldContext& ctx, size_t min, size_t 
                  " numbers, got " + jsonTypeName(j));
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) ctx.fail("entry " + std::to_string(i) + " is not a number");
-        out[i] = j[i].get<float>();
+        out[i] = readFloatNumber(j[i], ctx);
     }
 }
 }  // namespace

@@ -20,22 +20,26 @@ struct EnumNames;
 
 std::string jsonTypeName(const nlohmann::json& j);
 
+// A number of the file as the field's type holds it: a whole number inside int, a number inside
+// float's range (finite). Anything else fails naming the value, rather than wrapping or becoming
+// infinity.
+int readWholeNumber(const nlohmann::json& j, FieldContext& ctx);
+float readFloatNumber(const nlohmann::json& j, FieldContext& ctx);
+
 template <class T, class = void>
 struct FieldCodec;
 
 template <>
 struct FieldCodec<int> {
     static void read(const nlohmann::json& j, FieldContext& ctx, int& out) {
-        if (!j.is_number_integer()) ctx.fail("expected a whole number, got " + jsonTypeName(j));
-        out = j.get<int>();
+        out = readWholeNumber(j, ctx);
     }
 };
 
 template <>
 struct FieldCodec<float> {
     static void read(const nlohmann::json& j, FieldContext& ctx, float& out) {
-        if (!j.is_number()) ctx.fail("expected a number, got " + jsonTypeName(j));
-        out = j.get<float>();
+        out = readFloatNumber(j, ctx);
     }
 };
 
@@ -101,9 +105,11 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void read(const nlohmann::json& j, FieldContext& ctx, E& out) {
         const auto& names = EnumNames<E>::names;
         if (j.is_number_integer()) {
-            int v = j.get<int>();
-            if (v < 0 || v >= int(std::size(names))) ctx.fail("value " + std::to_string(v) + " is out of range");
-            out = E(v);
+            const bool inRange = j.is_number_unsigned() ? j.get<uint64_t>() < std::size(names)
+                                                        : j.get<int64_t>() >= 0 && uint64_t(j.get<int64_t>()) < std::size(names);
+            if (!inRange)
+                ctx.fail("value " + j.dump() + " is out of range (0 to " + std::to_string(std::size(names) - 1) + ")");
+            out = E(j.get<int>());
             return;
         }
         if (!j.is_string()) ctx.fail("expected a name or a number, got " + jsonTypeName(j));

@@ -21,6 +21,12 @@ struct Placed {
     Box box;
 };
 
+bool isUnder(const Object& object, const Object& root) {
+    for (const Object* o = &object; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
 // Colliders taking part this frame, in creation order, with their world boxes.
 std::vector<Placed> activeColliders(const World& world) {
     std::vector<Placed> placed;
@@ -32,12 +38,13 @@ std::vector<Placed> activeColliders(const World& world) {
 
 }  // namespace
 
-std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance) const {
+std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, const Object* under) const {
     std::optional<RaycastHit> best;
     int bestOrder = 0;
     for (Component* c : world_.components()) {
         auto* box = dynamic_cast<BoxCollider*>(c);
         if (!box || box->isTrigger || !box->isActiveAndEnabled()) continue;
+        if (under && !isUnder(box->object(), *under)) continue;
         const std::optional<float> distance = box->raycast(ray, maxDistance);
         if (!distance) continue;
         const int order = sortingOrderOf(box->object());

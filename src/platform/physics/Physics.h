@@ -21,6 +21,7 @@ namespace nk {
 
 class World;
 class BoxCollider;
+class Object;
 
 struct RaycastHit {
     BoxCollider* collider = nullptr;
@@ -31,8 +32,9 @@ struct RaycastHit {
 class Physics {
 public:
     explicit Physics(World& world) : world_(world) {}
-    // The nearest non-trigger collider on the ray within maxDistance.
-    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = 1e8f) const;
+    // The nearest non-trigger collider on the ray within maxDistance; with `under`, only colliders
+    // on that object or below it count.
+    std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = 1e8f, const Object* under = nullptr) const;
     // Frame step 9: every (trigger, other) pair that started to overlap this frame reports once.
     void deliverTriggerEnters();
 

@@ -22,21 +22,40 @@ std::string quoted(const std::string& key) {
     return nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// The whole file, or nullopt with errno set (ENOENT: there is no file).
-std::optional<std::string> readWhole(const std::string& path) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string text;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    const bool failed = std::ferror(file);
-    const int error = errno;
-    std::fclose(file);
-    if (failed) {
-        errno = error;
+// The whole file, or nullopt with `problem` saying why not (empty: there is no file). Only a plain
+// file of at most kLargestStore bytes is read (a pipe would hold the start for ever), and never
+// through a symbolic link.
+std::optional<std::string> readStoreFile(const std::string& path, std::string& problem) {
+    problem.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) problem = "it could not be read: " + errorText(errno);
         return std::nullopt;
     }
+    struct stat file;
+    std::string text;
+    if (fstat(fd, &file) != 0) {
+        problem = "it could not be read: " + errorText(errno);
+    } else if (!S_ISREG(file.st_mode)) {
+        problem = "it could not be read: it is not a plain file";
+    } else if (file.st_size > kLargestStore) {
+        problem = "it is larger than any store, " + std::to_string(file.st_size) + " bytes";
+    } else {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) problem = "it could not be read: " + errorText(errno);
+            if (n <= 0) break;
+            text.append(buffer, size_t(n));
+            if (text.size() > size_t(kLargestStore)) {  // grew while being read
+                problem = "it is larger than any store";
+                break;
+            }
+        }
+    }
+    close(fd);
+    if (!problem.empty()) return std::nullopt;
     return text;
 }
 
@@ -81,8 +100,10 @@ std::optional<Stored> parseStore(const std::string& text, std::string& reason) {
 // Writes `text` to `path` through `tempPath`: written, flushed to the disk, then renamed over.
 bool replaceFile(const std::string& folder, const std::string& path, const std::string& tempPath,
                  const std::string& text, std::string& error) {
-    FILE* file = std::fopen(tempPath.c_str(), "wb");
+    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    FILE* file = fd < 0 ? nullptr : fdopen(fd, "wb");
     if (!file) {
+        if (fd >= 0) close(fd);
         error = "cannot create " + tempPath + ": " + errorText(errno);
         return false;
     }
@@ -116,8 +137,8 @@ bool replaceFile(const std::string& folder, const std::string& path, const std::
 
 }  // namespace
 
-PrefStore::PrefStore(std::string dataDir, std::function<void(const std::string&)> report)
-    : dataDir_(std::move(dataDir)), report_(std::move(report)) {
+PrefStore::PrefStore(std::string dataDir, std::function<void(const std::string&)> report, Access access)
+    : dataDir_(std::move(dataDir)), report_(std::move(report)), access_(access) {
     if (!dataDir_.empty()) {
         filePath_ = dataDir_ + "/prefs.json";
         tempPath_ = filePath_ + ".tmp";
@@ -159,16 +180,18 @@ void PrefStore::deleteAll() {
     texts_.clear();
 }
 
+PrefStore::~PrefStore() { sayHowOftenItFailed(); }
+
 void PrefStore::load() {
     if (filePath_.empty()) return;
     // A save that crashed before its rename: prefs.json still holds the whole previous store.
-    std::remove(tempPath_.c_str());
-    const std::optional<std::string> text = readWhole(filePath_);
+    if (access_ == Access::ReadWrite) std::remove(tempPath_.c_str());
+    std::string reason;
+    const std::optional<std::string> text = readStoreFile(filePath_, reason);
     if (!text) {
-        if (errno != ENOENT) setAside("it could not be read: " + errorText(errno));
+        if (!reason.empty()) setAside(reason);
         return;  // no file yet: a first run
     }
-    std::string reason;
     if (auto stored = parseStore(*text, reason)) {
         values_ = std::move(stored->values);
         texts_ = std::move(stored->texts);
@@ -178,6 +201,10 @@ void PrefStore::load() {
 }
 
 void PrefStore::setAside(const std::string& reason) {
+    if (access_ == Access::ReadOnly) {
+        report("Preference store: " + filePath_ + " is unusable (" + reason + "); it is left as it is");
+        return;
+    }
     std::string aside;
     struct stat taken;
     for (int n = 1;; ++n) {
@@ -193,6 +220,7 @@ void PrefStore::setAside(const std::string& reason) {
 }
 
 bool PrefStore::save() {
+    if (access_ == Access::ReadOnly) return false;
     if (!filePath_.empty()) {
         nlohmann::json json = nlohmann::json::object();
         for (auto& [key, value] : values_) json[key] = value;
@@ -201,13 +229,36 @@ bool PrefStore::save() {
         const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         std::string error;
         if (!replaceFile(dataDir_, filePath_, tempPath_, text, error)) {
-            report("Preference store: could not save (" + error + "); the last saved store is unchanged");
+            failed(error);
             return false;
         }
+    }
+    if (!failure_.empty()) {
+        sayHowOftenItFailed();
+        report("Preference store: saved again; the store on disk is up to date");
+        failure_.clear();
     }
     unsaved_ = false;
     if (onSaved_) onSaved_();
     return true;
+}
+
+void PrefStore::failed(const std::string& error) {
+    if (error == failure_) {
+        ++repeats_;
+        return;
+    }
+    sayHowOftenItFailed();
+    failure_ = error;
+    report("Preference store: could not save (" + error + "); the last saved store is unchanged, and the game "
+           "keeps what is earned and tries again");
+}
+
+void PrefStore::sayHowOftenItFailed() {
+    if (repeats_ > 0)
+        report("Preference store: the same failure " + std::to_string(repeats_) + " more time" +
+               (repeats_ == 1 ? "" : "s") + " (" + failure_ + ")");
+    repeats_ = 0;
 }
 
 void PrefStore::report(const std::string& line) const {

@@ -5,7 +5,13 @@
 // the disk, and is then renamed over `prefs.json`, so a crash at any moment leaves either the old
 // or the new store whole. A `.tmp` left over from such a crash is removed at start-up. A store that
 // cannot be read is moved aside to `prefs.json.damaged-N` (never over an earlier one), reported
-// once, and the game starts from an empty store.
+// once, and the game starts from an empty store; so is one larger than any real store (1 MiB) or one
+// that is not a plain file, without reading it.
+//
+// A save that fails is reported once for each kind of failure, and how often it failed is said when
+// it stops failing (or the store closes). Read-only, the store reads its file and never changes a
+// file: a data folder the game may not write to keeps the values for the session, and a look from
+// outside a running game (--print-prefs) leaves its files as they are.
 #pragma once
 #include <functional>
 #include <map>
@@ -13,11 +19,17 @@
 
 namespace nk {
 
+inline constexpr long kLargestStore = 1 << 20;  // bytes
+
 class PrefStore {
 public:
+    enum class Access { ReadWrite, ReadOnly };
     // dataDir empty: the store lives in memory only and save() writes nothing.
-    // report receives one line for a damaged file that was set aside, and one for each failed save.
-    PrefStore(std::string dataDir, std::function<void(const std::string&)> report);
+    // report receives one line for a damaged file, and the lines about failing saves.
+    PrefStore(std::string dataDir, std::function<void(const std::string&)> report, Access access = Access::ReadWrite);
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
 
     int getInt(const std::string& key, int fallback = 0) const;
     void setInt(const std::string& key, int value);
@@ -27,8 +39,13 @@ public:
     bool hasKey(const std::string& key) const;
     // Empties the store; the file follows on the next save().
     void deleteAll();
-    // Writes the store to disk; returns false when it could not (the file on disk is unchanged).
+    // Writes the store to disk; returns false when it could not (the file on disk is unchanged) or
+    // the store is read-only.
     bool save();
+    // False when what is earned now will not outlast the game: the store is read-only, or its last
+    // save failed.
+    bool keepsProgress() const { return access_ == Access::ReadWrite && failure_.empty(); }
+    bool readOnly() const { return access_ == Access::ReadOnly; }
     // True when a value changed since the last successful save (the world writes such changes soon).
     bool unsaved() const { return unsaved_; }
     // Called after every successful save (the trace listens).
@@ -42,6 +59,8 @@ private:
     void load();
     void setAside(const std::string& reason);
     void report(const std::string& line) const;
+    void failed(const std::string& error);
+    void sayHowOftenItFailed();
 
     std::string dataDir_;
     std::string filePath_;
@@ -50,7 +69,10 @@ private:
     std::function<void()> onSaved_;
     std::map<std::string, int> values_;
     std::map<std::string, std::string> texts_;
+    Access access_;
     bool unsaved_ = false;
+    std::string failure_;  // the last save's failure; empty when it succeeded
+    int repeats_ = 0;      // failures of the same kind since it was reported
 };
 
 }  // namespace nk

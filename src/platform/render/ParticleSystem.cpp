@@ -36,7 +36,8 @@ void ParticleSystem::Update() {
     const double before = playTime_;
     playTime_ += dt;
     const double until = duration > 0 ? std::min(playTime_, double(duration)) : playTime_;
-    toEmit_ += double(rate) * std::max(0.0, until - before);
+    // Never more waiting than the room there is: a huge rate fills it, and the count stays a count.
+    toEmit_ = std::clamp(toEmit_ + double(rate) * std::max(0.0, until - before), 0.0, double(std::max(maxParticles, 0)) + 1);
     const int count = int(toEmit_ + kEmitSlack);
     toEmit_ -= count;
     emit(count);

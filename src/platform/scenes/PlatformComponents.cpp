@@ -4,6 +4,7 @@
 #include "platform/message/ComponentRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/EdgeAnchor.h"
 #include "platform/render/ImageFill.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScrollMaterial.h"
@@ -27,6 +28,7 @@ void registerPlatformComponents(ComponentRegistry& registry) {
     registry.add<BoxCollider>("BoxCollider");
     registry.add<AudioSource>("AudioSource");
     registry.add<UiCanvas>("UiCanvas");
+    registry.add<EdgeAnchor>("EdgeAnchor");
 }
 
 }  // namespace nk

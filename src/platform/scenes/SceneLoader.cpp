@@ -20,13 +20,10 @@ namespace {
 using nlohmann::json;
 
 json readJson(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw SceneError(path + ": cannot open the file");
-    try {
-        return json::parse(in);
-    } catch (const json::parse_error& e) {
-        throw SceneError(path + ": not valid JSON: " + e.what());
-    }
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return parseSceneJson(text, path);
 }
 
 // Knows where in the file it is, so every error says file, object, component and field.
@@ -68,7 +65,7 @@ private:
 
 Vec3 readVec3(const json& j, LoadContext& ctx, Vec3 fallback, bool numberMeansAll) {
     if (j.is_number()) {
-        const float v = j.get<float>();
+        const float v = readFloatNumber(j, ctx);
         return numberMeansAll ? Vec3{v, v, v} : Vec3{fallback.x, fallback.y, v};
     }
     Vec3 v = fallback;
@@ -166,6 +163,14 @@ std::string joinNames(const std::vector<std::string>& names) {
 }
 
 }  // namespace
+
+json parseSceneJson(std::string_view text, const std::string& file) {
+    try {
+        return json::parse(text);
+    } catch (const json::exception& e) {  // bad syntax, and a number too big for a double (out_of_range)
+        throw SceneError(file + ": not valid JSON: " + e.what());
+    }
+}
 
 std::string SceneLoader::scenePath(const std::string& name) const {
     return world_.config().assetsDir + "/scenes/" + name + ".json";

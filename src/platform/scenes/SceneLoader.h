@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,10 @@
 namespace nk {
 
 class World;
+
+// The game's one way to read a scene or build file's JSON: anything the parser rejects, a number
+// beyond a double's range too, becomes a SceneError naming `file`.
+nlohmann::json parseSceneJson(std::string_view text, const std::string& file);
 
 class SceneLoader final : public SceneSource {
 public:

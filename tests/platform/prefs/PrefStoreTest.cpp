@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -198,7 +199,7 @@ TEST(PrefStore, EachDamagedFileGetsANameOfItsOwn) {
     EXPECT_NE(lines[1].find("prefs.json.damaged-2"), std::string::npos) << lines[1];
 }
 
-TEST(PrefStore, ASaveThatCannotWriteReturnsFalseReportsEachTimeAndKeepsTheOldFile) {
+TEST(PrefStore, ASaveThatCannotWriteReturnsFalseReportsOncePerKindAndKeepsTheOldFile) {
     struct Case {
         const char* name;
         void (*block)(const std::string& dataDir);  // run after the store opened
@@ -220,19 +221,105 @@ TEST(PrefStore, ASaveThatCannotWriteReturnsFalseReportsEachTimeAndKeepsTheOldFil
         fs::create_directory(dataDir);
         Lines lines;
         int saves = 0;
-        auto store = openStore(dataDir, lines);
-        store.onSaved([&] { ++saves; });
-        store.setInt("coins", 5);
-        ASSERT_TRUE(store.save()) << c.name;
-        c.block(dataDir);
+        {
+            auto store = openStore(dataDir, lines);
+            store.onSaved([&] { ++saves; });
+            store.setInt("coins", 5);
+            ASSERT_TRUE(store.save()) << c.name;
+            EXPECT_TRUE(store.keepsProgress()) << c.name;
+            c.block(dataDir);
 
-        store.setInt("coins", 6);
-        EXPECT_FALSE(store.save()) << c.name;
-        EXPECT_FALSE(store.save()) << c.name;
-        EXPECT_EQ(lines.size(), 2u) << c.name;
-        EXPECT_EQ(saves, 1) << c.name;
+            store.setInt("coins", 6);
+            for (int i = 0; i < 5; ++i) EXPECT_FALSE(store.save()) << c.name;
+            ASSERT_EQ(lines.size(), 1u) << c.name << ": once for the kind of failure";
+            EXPECT_NE(lines[0].find("could not save"), std::string::npos) << lines[0];
+            EXPECT_FALSE(store.keepsProgress()) << c.name;
+            EXPECT_EQ(saves, 1) << c.name;
+            EXPECT_EQ(store.getInt("coins"), 6) << c.name << ": kept for the session";
+        }
+        ASSERT_EQ(lines.size(), 2u) << c.name;
+        EXPECT_NE(lines[1].find("the same failure 4 more times"), std::string::npos) << lines[1];
         if (fs::is_directory(dataDir)) {
             EXPECT_EQ(nlohmann::json::parse(readText(dataDir + "/prefs.json"))["coins"], 5) << c.name;
         }
     }
+}
+
+TEST(PrefStore, AFailingSaveThatWorksAgainSaysHowOftenItFailedAndKeepsProgressAgain) {
+    TempDir dir;
+    Lines lines;
+    auto store = openStore(dir.path(), lines);
+    fs::create_directories(dir.path() + "/prefs.json.tmp/keep");
+    store.setInt("coins", 6);
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.save());
+    fs::remove_all(dir.path() + "/prefs.json.tmp");
+    EXPECT_TRUE(store.save());
+    EXPECT_TRUE(store.keepsProgress());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("the same failure 1 more time ("), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("saved again"), std::string::npos) << lines[2];
+    EXPECT_EQ(openStore(dir.path(), lines).getInt("coins"), 6);
+}
+
+TEST(PrefStore, AFileNoStoreCouldBeIsSetAsideWithoutBeingRead) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& file);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a sparse 3 GB file", [](const std::string& f) { fs::resize_file((writeText(f, "{"), f), 3ull << 30); },
+         "larger than any store"},
+        {"one byte over 1 MiB", [](const std::string& f) { fs::resize_file((writeText(f, "{"), f), (1 << 20) + 1); },
+         "larger than any store"},
+        {"a pipe, which would hold the start", [](const std::string& f) { mkfifo(f.c_str(), 0644); },
+         "not a plain file"},
+        {"a symbolic link", [](const std::string& f) { fs::create_symlink(f + ".elsewhere", f); }, "could not be read"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Lines lines;
+        const std::string file = dir.path() + "/prefs.json";
+        writeText(file + ".elsewhere", R"({"coins": 7})");
+        c.make(file);
+        auto store = openStore(dir.path(), lines);
+        EXPECT_TRUE(store.values().empty()) << c.name;
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_NE(lines[0].find(c.reason), std::string::npos) << c.name << ": " << lines[0];
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file + ".damaged-1"))) << c.name;
+        EXPECT_EQ(readText(file + ".elsewhere"), R"({"coins": 7})") << c.name;
+    }
+    // Exactly 1 MiB is still read.
+    TempDir dir;
+    Lines lines;
+    std::string big = R"({"coins": 3})";
+    big.resize(1 << 20, ' ');
+    writeText(dir.path() + "/prefs.json", big);
+    EXPECT_EQ(openStore(dir.path(), lines).getInt("coins"), 3);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST(PrefStore, AReadOnlyStoreReadsAndNeverChangesAFile) {
+    TempDir dir;
+    Lines lines;
+    writeText(dir.path() + "/prefs.json", R"({"coins": 7})");
+    writeText(dir.path() + "/prefs.json.tmp", "left over");
+    {
+        nk::PrefStore store(dir.path(), [&](const std::string& l) { lines.push_back(l); }, nk::PrefStore::Access::ReadOnly);
+        EXPECT_EQ(store.getInt("coins"), 7);
+        store.setInt("coins", 9);
+        EXPECT_FALSE(store.save());
+        EXPECT_FALSE(store.keepsProgress());
+        EXPECT_EQ(store.getInt("coins"), 9);
+    }
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(readText(dir.path() + "/prefs.json"), R"({"coins": 7})");
+    EXPECT_TRUE(fs::exists(dir.path() + "/prefs.json.tmp"));
+
+    writeText(dir.path() + "/prefs.json", "damaged");
+    nk::PrefStore store(dir.path(), [&](const std::string& l) { lines.push_back(l); }, nk::PrefStore::Access::ReadOnly);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("it is left as it is"), std::string::npos) << lines[0];
+    EXPECT_EQ(readText(dir.path() + "/prefs.json"), "damaged");
 }

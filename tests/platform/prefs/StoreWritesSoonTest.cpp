@@ -88,3 +88,26 @@ TEST(StoreWritesSoon, AChangeWhileTheGameIsInTheBackgroundIsWrittenInTheNextFram
     world.step(kStep);
     EXPECT_EQ(onDisk(dir.path(), "TotalScore"), 105);
 }
+
+TEST(StoreWritesSoon, AFailingSaveIsTriedAgainAfterAGrowingPauseAndToldOnceUntilItWorksAgain) {
+    TempDir dir;
+    HeadlessWorld w(testing_support::HeadlessOptions{.dataDir = dir.path()});
+    std::filesystem::create_directories(dir.path() + "/prefs.json.tmp/keep");  // a save cannot write
+    w->prefs().setInt("TotalScore", 7);
+    w.advanceSeconds(150);
+    std::filesystem::remove_all(dir.path() + "/prefs.json.tmp");
+    w.advanceSeconds(31);  // the longest pause, and then the write
+    EXPECT_EQ(onDisk(dir.path(), "TotalScore"), 7);
+
+    std::vector<std::string> told;
+    for (const std::string& line : w.logLines())
+        if (line.rfind("Preference store:", 0) == 0) told.push_back(line);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_NE(told[0].find("could not save"), std::string::npos) << told[0];
+    // Tries at 0.5 s, then 1, 2, 4, 8, 16 and 30 s apart: 11 in 150 s, where every half second was 300.
+    int more = 0;
+    ASSERT_EQ(std::sscanf(told[1].c_str(), "Preference store: the same failure %d more times", &more), 1) << told[1];
+    EXPECT_GE(more, 8);
+    EXPECT_LE(more, 12);
+    EXPECT_NE(told[2].find("saved again"), std::string::npos) << told[2];
+}

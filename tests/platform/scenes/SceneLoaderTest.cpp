@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/core/World.h"
 #include "platform/message/ComponentRegistry.h"
 #include "platform/render/SpriteRenderer.h"
@@ -141,4 +143,54 @@ TEST_F(SceneLoader, AFailedLoadLeavesNothingBehind) {
     w.step();
     EXPECT_EQ(w->objects().size(), before);
     EXPECT_EQ(w->find("a"), nullptr);
+}
+
+TEST_F(SceneLoader, ANumberOutsideItsFieldsTypeIsAnErrorNamingTheValueNeverAWrapOrAnInfinity) {
+    struct Case {
+        const char* fields;  // of a TestLoaded component, or of the object when it starts with "object"
+        const char* message;
+    };
+    const std::string where = "test.json: object 'a', component 'TestLoaded', field ";
+    const Case cases[] = {
+        {R"("count": 4294967297)", "'count': value 4294967297 is outside the whole numbers this field holds"},
+        {R"("count": 2147483648)", "'count': value 2147483648 is outside"},
+        {R"("count": -2147483649)", "'count': value -2147483649 is outside"},
+        {R"("count": 18446744073709551615)", "'count': value 18446744073709551615 is outside"},
+        {R"("speed": 1e300)", "'speed': value 1e+300 is beyond the numbers this field holds"},
+        {R"("speed": -3.5e38)", "'speed': value -3.5e+38 is beyond"},
+        {R"("place": [1, 1e39, 0])", "'place': value 1e+39 is beyond"},
+        {R"("tint": [1, 1, 1e300])", "'tint': value 1e+300 is beyond"},
+        {R"("mood": 4294967297)", "'mood': value 4294967297 is out of range (0 to 1)"},
+        {R"("mood": -1)", "'mood': value -1 is out of range"},
+    };
+    for (const auto& c : cases) {
+        const std::string scene = R"({"objects": [{"name": "a", "components": [{"type": "TestLoaded", )" +
+                                  std::string(c.fields) + "}]}]}";
+        const std::string error = errorOf(json::parse(scene));
+        EXPECT_NE(error.find(where + c.message), std::string::npos) << c.fields << "\nerror: " << error;
+    }
+    // The object's own numbers too, and the extremes that do fit load as they are.
+    EXPECT_NE(errorOf(json::parse(R"({"objects": [{"name": "a", "scale": 1e39}]})"))
+                  .find("test.json: object 'a', field 'scale': value 1e+39 is beyond"),
+              std::string::npos);
+    EXPECT_NE(errorOf(json::parse(R"({"objects": [{"name": "a", "position": [0, -1e300]}]})")).find("field 'position'"),
+              std::string::npos);
+    w->scenes().build(json::parse(R"({"objects": [{"name": "a", "components": [{"type": "TestLoaded",
+        "count": -2147483648, "speed": 3.4e38}]}, {"name": "b", "components": [{"type": "TestLoaded",
+        "count": 2147483647}]}]})"), "test.json");
+    EXPECT_EQ(w->find("a")->getComponent<Loaded>()->count, INT_MIN);
+    EXPECT_FLOAT_EQ(w->find("a")->getComponent<Loaded>()->speed, 3.4e38f);
+    EXPECT_EQ(w->find("b")->getComponent<Loaded>()->count, INT_MAX);
+}
+
+TEST_F(SceneLoader, TheReaderTurnsEveryParserFailureIntoASceneErrorNamingTheFile) {
+    for (const char* text : {R"({"objects": [{"name": "a", "position": [1e400, 0]}]})", "{\"objects\": [", "\xFF",
+                             R"({"objects": [{"name": "\ud800"}]})", ""}) {
+        try {
+            nk::parseSceneJson(text, "scenes/X.json");
+            ADD_FAILURE() << "read: " << text;
+        } catch (const nk::SceneError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("scenes/X.json: not valid JSON", 0), 0u) << e.what();
+        }
+    }
 }

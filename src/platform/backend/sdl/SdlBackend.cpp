@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixerDevice.h"
@@ -42,10 +43,22 @@ constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward 
 constexpr float kFirstStep = 1.0f / 60.0f;
 constexpr double kKioskExitHold = 2.0;  // seconds Ctrl+Alt+Q must be held to leave a kiosk run
 
-// A kiosk run takes the system's request to end itself, since SDL's own handler would turn it into a
-// close request that the kiosk ignores.
-volatile std::sig_atomic_t endRequested = 0;
-void requestEnd(int) { endRequested = 1; }
+// Tab and the arrows move on (Shift+Tab, left and up move back), Space and Enter choose, Escape
+// puts back: the keys of keys play, and Space or Enter is a single switch too.
+std::optional<Key> playKey(const SDL_KeyboardEvent& e) {
+    switch (e.keysym.sym) {
+        case SDLK_TAB: return (e.keysym.mod & KMOD_SHIFT) ? Key::Previous : Key::Next;
+        case SDLK_RIGHT:
+        case SDLK_DOWN: return Key::Next;
+        case SDLK_LEFT:
+        case SDLK_UP: return Key::Previous;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Select;
+        case SDLK_ESCAPE: return Key::PutBack;
+        default: return std::nullopt;
+    }
+}
 
 bool kioskExitChordDown() {
     const SDL_Keymod mods = SDL_GetModState();
@@ -87,6 +100,7 @@ public:
 
     bool poll(World& world, Input& input) override {
         bool open = true;
+        std::vector<Key> keys;
         reader_.beginFrame();
         const Vec2 window = world.screenSize();
         SDL_Event e;
@@ -113,17 +127,20 @@ public:
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !settings_.kiosk)
                         chooseFullScreen(world, !world.fullScreen());
+                    else if (const auto key = playKey(e.key); key && !e.key.repeat)
+                        keys.push_back(*key);
                     break;
                 default:
                     reader_.handle(e, window);
             }
         }
         input = reader_.snapshot(world.input());
+        input.keys = std::move(keys);
         if (settings_.kiosk && kioskExit_.update(kioskExitChordDown(), double(SDL_GetTicks64()) / 1000.0)) {
             world.log(LogLevel::Info, "Kiosk: left with the held key chord");
             open = false;
         }
-        return open && !endRequested;
+        return open;
     }
 
     float frameStep() override {
@@ -274,13 +291,10 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
     // game's name and icon for it; SDL reads them from the environment, where a user's own wins.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
-    if (settings.kiosk) {
-        world.fixFullScreen();
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        endRequested = 0;
-        std::signal(SIGTERM, requestEnd);
-        std::signal(SIGINT, requestEnd);
-    }
+    // The run loop takes the system's requests to end itself (EndSignals.h): SDL's own handler would
+    // turn them into a close request, which a kiosk ignores.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (settings.kiosk) world.fixFullScreen();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !onADisplay()) {
         std::fprintf(stderr,
                      "noodle-kitchen: no display to open a window on (%s); use --headless, or run under "

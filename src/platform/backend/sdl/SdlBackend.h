@@ -1,7 +1,7 @@
 // SdlBackend: the game in a resizable landscape window, with sound, mouse and touch. It starts in
 // the world's full-screen mode; F11 switches it and the store remembers the choice. A kiosk run stays
 // full screen and ignores the close button, Alt+F4 and F11: only Ctrl+Alt+Q held for two seconds, or
-// the system's request to end (SIGTERM, SIGINT), ends it. Drawing is at the window's drawable pixels
+// the system's request to end (SIGHUP, SIGTERM, SIGINT), ends it. Drawing is at the window's drawable pixels
 // (sharp on high-density screens) while input stays in window points, the world's screen size.
 // Losing focus, being minimised or sent to the background pauses the world; coming back resumes it.
 #pragma once
