@@ -9,6 +9,7 @@
 
 #include "app/GameComponents.h"
 #include "app/PrintPrefs.h"
+#include "app/SettingsFiles.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
 #include "platform/backend/EndSignals.h"
@@ -67,7 +68,27 @@ void setUpScreen(nk::World& world, const GameOptions& options) {
         world.setFullScreen(options.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0));
 }
 
-int runGame(const GameOptions& options) {
+namespace {
+
+// The settings files give the run's starting values; a school's locked ones hold against the
+// command line too.
+GameOptions withSettingsFiles(nk::World& world, GameOptions options) {
+    std::vector<std::string> problems;
+    options.kiosk = applySettingsFiles(world, settingsFilesFor([](const char* name) { return std::getenv(name); }),
+                                       options.kiosk, problems);
+    for (const std::string& problem : problems) std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+    const nk::PrefStore& store = world.prefs();
+    if (store.pinned(kSoundKey)) options.mute = false;
+    if (store.pinned(nk::kFullScreenKey)) options.fullScreen.reset();
+    if (store.pinned(kLanguageKey)) options.language.reset();
+    if (store.pinned(kPlayByKey)) options.playBy.reset();
+    return options;
+}
+
+}  // namespace
+
+int runGame(const GameOptions& given) {
+    GameOptions options = given;
     nk::catchEndSignals();  // from the start: a request while the first scene loads saves and ends too
     const std::string dataDir = dataDirFor(options);
     if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
@@ -117,6 +138,7 @@ int runGame(const GameOptions& options) {
     }
 
     world.traceEvent("run_started", {{"seed", seed}});
+    options = withSettingsFiles(world, options);
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
