@@ -161,6 +161,9 @@ public:
         canvas_->draw(world);
         SDL_RenderPresent(canvas_->renderer());
         traceFrame(world);
+        // Touch to picture: from the press's event to the present of the frame that answered it.
+        if (const std::optional<Uint32> pressed = reader_.pressedAt())
+            world.traceEvent("press_shown", {{"ms", SDL_GetTicks() - *pressed}});
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::system_clock::now().time_since_epoch());
         if (world.sceneLoads() != scenesShown_) {  // when a scene's first picture reached the screen
