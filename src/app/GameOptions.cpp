@@ -60,10 +60,19 @@ const OptionRow kRows[] = {
      "again.",
      [](O& o, V) { return set(o.mute, true); }, ""},
     {"--language", "CODE", G::GrownUp,
-     "Speaks this language for the run: en, fr, es, de, pt or ru. Without it, the grown-ups' choice, else "
-     "LANGUAGE, LC_ALL, LC_MESSAGES or LANG.",
+     "The game's words in en, fr, es, de, pt or ru, kept for later runs as the grown-ups' panel keeps it. "
+     "Without it, the last choice, else LANGUAGE, LC_ALL, LC_MESSAGES or LANG, else English.",
      [](O& o, V v) { return languageNamed(v) && set(o.language, v); },
      "--language needs one of en, fr, es, de, pt, ru, like --language fr"},
+    {"--play-by", "WAY", G::GrownUp,
+     "How the child moves things, kept for later runs: drag (the default); taps (a tap picks up, a tap puts "
+     "down); keys (Tab or the arrows move a ring, Space or Enter chooses, Escape puts back); switch (the ring "
+     "steps by itself, one key or a tap anywhere chooses).",
+     [](O& o, V v) {
+         const auto way = playByNamed(v);
+         return way && set(o.playBy, way);
+     },
+     "--play-by needs drag, taps, keys or switch, like --play-by taps"},
     {"--kiosk", nullptr, G::GrownUp,
      "Full screen; the close button, Alt+F4 and F11 do nothing. Hold Ctrl+Alt+Q for two seconds to leave.",
      [](O& o, V) { return set(o.kiosk, true); }, ""},

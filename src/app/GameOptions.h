@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "interaction/PlayBy.h"
 #include "platform/backend/RunLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Vec.h"
@@ -32,7 +33,8 @@ struct GameOptions {
     // Grown-up settings for the window.
     std::optional<bool> fullScreen;  // --fullscreen / --windowed; unset: as last left with F11
     bool mute = false;               // turn the game's sound off, kept in the store
-    std::optional<std::string> language;  // speak this language for the run ("fr")
+    std::optional<std::string> language;  // the game's words in this language ("fr"), kept
+    std::optional<PlayBy> playBy;         // how the child moves things, kept
     bool kiosk = false;              // full screen; closing and quit keys ignored
     bool hideCursor = false;         // touch screens: no mouse arrow over the game
     bool titleWindowed = false;      // the balloon title may leave full screen for a window

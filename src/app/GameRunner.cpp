@@ -21,6 +21,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "interaction/PlayByInput.h"
 #include "shell/Journey.h"
 #include "shell/LanguageSetting.h"
 #include "shell/SoundSetting.h"
@@ -119,16 +120,23 @@ int runGame(const GameOptions& options) {
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
+    if (options.playBy) choosePlayBy(world, *options.playBy);
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 
     nk::RunOptions run;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
+    // Taps, keys or a switch become the pointer the game knows, whoever plays: a child or the autoplay.
+    PlayByInput ways;
+    run.driver = [&](nk::World& w, nk::Input& in) { ways.translate(w, in); };
     std::unique_ptr<Autoplay> autoplay;
     if (options.autoplay) {
-        autoplay = std::make_unique<Autoplay>(options.dishes);
-        run.driver = [&](nk::World& w, nk::Input& in) { autoplay->drive(w, in); };
+        autoplay = std::make_unique<Autoplay>(options.dishes, &ways);
+        run.driver = [&](nk::World& w, nk::Input& in) {
+            autoplay->drive(w, in);
+            ways.translate(w, in);
+        };
         run.done = [&](nk::World&) { return autoplay->finished(); };
     }
     std::unique_ptr<Monkey> monkey;

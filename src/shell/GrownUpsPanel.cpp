@@ -10,6 +10,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Words.h"
+#include "interaction/PlayBy.h"
 #include "shell/LanguageSetting.h"
 #include "shell/MainMenu.h"
 #include "shell/ParentalGate.h"
@@ -29,6 +30,33 @@ auto twoLooks(std::vector<nk::Sprite> GrownUpsPanel::*looks) {
     return [looks](const GrownUpsPanel& panel) {
         return (panel.*looks).size() == 2 ? std::string() : std::string("needs two looks: on, then off");
     };
+}
+
+// The choice after `now` in `choices`, the first after the last.
+template <class T, size_t N>
+T nextOf(const T (&choices)[N], T now) {
+    const auto at = std::find(std::begin(choices), std::end(choices), now);
+    return at == std::end(choices) || at + 1 == std::end(choices) ? choices[0] : *(at + 1);
+}
+
+const char* wayWords(PlayBy way) {
+    switch (way) {
+        case PlayBy::taps: return nk::N_("Taps");
+        case PlayBy::keys: return nk::N_("Keys");
+        case PlayBy::switchKey: return nk::N_("Switch");
+        case PlayBy::drag: break;
+    }
+    return nk::N_("Drag");
+}
+
+// TRANSLATORS: the seconds between the steps of the ring in switch play.
+const char* paceWords(int tenths) {
+    switch (tenths) {
+        case 10: return nk::N_("1 s");
+        case 20: return nk::N_("2 s");
+        case 30: return nk::N_("3 s");
+        default: return nk::N_("1.5 s");
+    }
 }
 
 void show(nk::Object& button, const std::vector<nk::Sprite>& looks, bool on) {
@@ -54,6 +82,9 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.check(twoLooks(&GrownUpsPanel::ScreenLooks));
     d.field("ScreenText", &GrownUpsPanel::ScreenText);
     d.field("LanguageText", &GrownUpsPanel::LanguageText);
+    d.field("PlayByText", &GrownUpsPanel::PlayByText);
+    d.field("PaceBtn", &GrownUpsPanel::PaceBtn);
+    d.field("PaceText", &GrownUpsPanel::PaceText);
     d.field("SureBtn", &GrownUpsPanel::SureBtn);
     d.field("ResetText", &GrownUpsPanel::ResetText);
     d.field("KeepingText", &GrownUpsPanel::KeepingText);
@@ -62,6 +93,8 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.method("OnClickMusic", &GrownUpsPanel::OnClickMusic);
     d.method("OnClickFullScreen", &GrownUpsPanel::OnClickFullScreen);
     d.method("OnClickLanguage", &GrownUpsPanel::OnClickLanguage);
+    d.method("OnClickPlayBy", &GrownUpsPanel::OnClickPlayBy);
+    d.method("OnClickPace", &GrownUpsPanel::OnClickPace);
     d.method("OnClickReset", &GrownUpsPanel::OnClickReset);
     d.method("OnClickSure", &GrownUpsPanel::OnClickSure);
     d.method("Close", &GrownUpsPanel::Close);
@@ -95,6 +128,11 @@ void GrownUpsPanel::showSettings() {
                        : full                    ? nk::N_("Full screen")
                                                  : nk::N_("Window");
     if (const Language* spoken = languageNamed(world().words().language())) LanguageText->text = spoken->name;
+    const PlayBy way = playBy(world());
+    PlayByText->text = wayWords(way);
+    PaceText->text = paceWords(switchPace(world()));
+    if (auto* renderer = PaceBtn->getComponent<nk::SpriteRenderer>())
+        renderer->color.a = way == PlayBy::switchKey ? 1.0f : 0.45f;
     // A kiosk's screen is not the panel's to change: its button is there, faded, and does nothing.
     if (auto* renderer = ScreenBtn->getComponent<nk::SpriteRenderer>())
         renderer->color.a = world().fullScreenFixed() ? 0.45f : 1.0f;
@@ -137,6 +175,18 @@ void GrownUpsPanel::OnClickLanguage() {
                                  [&spoken](const Language& l) { return spoken == l.code; });
     const auto next = at == std::end(kLanguages) || at + 1 == std::end(kLanguages) ? std::begin(kLanguages) : at + 1;
     chooseLanguage(world(), next->code);
+    askNoMore(kResetTells);
+    showSettings();
+}
+
+void GrownUpsPanel::OnClickPlayBy() {
+    choosePlayBy(world(), nextOf(kPlayWays, playBy(world())));
+    askNoMore(kResetTells);
+    showSettings();
+}
+
+void GrownUpsPanel::OnClickPace() {
+    chooseSwitchPace(world(), nextOf(kSwitchPaces, switchPace(world())));
     askNoMore(kResetTells);
     showSettings();
 }

@@ -28,7 +28,10 @@ const Language* languageNamed(const std::string& code) {
 }
 
 void startLanguage(nk::World& world, const std::optional<std::string>& flag, const nk::EnvironmentReader& getenv) {
-    if (flag && speak(world, *flag)) return;
+    if (flag && languageNamed(*flag)) {
+        chooseLanguage(world, *flag);
+        return;
+    }
     const std::string kept = world.prefs().getString(kLanguageKey);
     if (!kept.empty()) {
         if (speak(world, kept)) return;

@@ -1,7 +1,7 @@
 // The game's languages and the grown-up's choice among them. The choice is kept in the store under
 // "Language" as a catalogue's code ("fr"); without one the game speaks what the environment asks
-// for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English. `--language CODE` speaks CODE for one run
-// and keeps nothing.
+// for (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), else English. `--language CODE` chooses CODE as the
+// panel would (remembered, like --mute).
 #pragma once
 #include <optional>
 #include <string>
@@ -29,7 +29,8 @@ inline constexpr Language kLanguages[] = {
 
 const Language* languageNamed(const std::string& code);
 
-// At the start of a run: the flag's language, else the store's, else the environment's, else English.
+// At the start of a run: the flag's language (kept), else the store's, else the environment's, else
+// English.
 void startLanguage(nk::World& world, const std::optional<std::string>& flag, const nk::EnvironmentReader& getenv);
 // The grown-up's choice: spoken at once and kept.
 void chooseLanguage(nk::World& world, const std::string& code);

@@ -52,7 +52,7 @@ nk::Sequence splashScene::LoadNextScene() {
     nk::PrefStore& prefs = world().prefs();
     addCount = prefs.getInt("time", 0) + 1;
     prefs.setInt("time", addCount);
-    prefs.save();
+    prefs.saveInBackground();  // the loading screen must not wait for the disk
     if (prefs.getInt("time", 0) > 1) {
         Loadad->object().setActive(true);
         co_await nk::Wait(kAdNoticeSeconds);

@@ -27,6 +27,8 @@ TEST(GameOptions, GrownUpSettings) {
     EXPECT_TRUE(noodle::parseGameOptions({"--version"}).version);
     EXPECT_EQ(parse({"--language", "ru"}).language, "ru");
     EXPECT_EQ(parse({}).language, std::nullopt);
+    EXPECT_EQ(parse({"--play-by", "switch"}).playBy, noodle::PlayBy::switchKey);
+    EXPECT_EQ(parse({}).playBy, std::nullopt);
 }
 
 TEST(GameOptions, RefusesSettingsThatCannotHold) {
@@ -42,6 +44,7 @@ TEST(GameOptions, RefusesSettingsThatCannotHold) {
         {{"--language", "it"}, "--language needs one of en, fr, es, de, pt, ru"},
         {{"--language", "../fr"}, "--language needs one of"},
         {{"--language"}, "--language needs one of"},
+        {{"--play-by", "eyes"}, "--play-by needs drag, taps, keys or switch"},
     };
     for (const Case& c : cases) {
         const auto parsed = noodle::parseGameOptions(c.args);

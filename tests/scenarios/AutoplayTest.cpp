@@ -83,6 +83,25 @@ TEST(AutoplayInProcess, PlaysAWholeDishFromTheBootSceneAndStopsBackAtTheSelectio
     EXPECT_EQ(w->prefs().getInt("TotalScore"), kBalloonCoins + kCoins);
 }
 
+// A child who cannot drag plays the same dish: by taps (pick up, carry over, put down), by keys
+// (the ring taken along with Next, Select to choose) and by a switch (the ring stepping by itself),
+// every step, list, lock pop-up, ad and the balloon game on the way, for the same coins.
+TEST(AutoplayInProcess, PlaysAWholeDishByTapsByKeysAndBySwitchForTheCoinsOfADrag) {
+    for (const noodle::PlayBy way : {noodle::PlayBy::taps, noodle::PlayBy::keys, noodle::PlayBy::switchKey}) {
+        SCOPED_TRACE(noodle::playByName(way));
+        HeadlessWorld w;
+        noodle::choosePlayBy(w.world(), way);
+        noodle::PlayByInput ways;
+        noodle::Autoplay player(std::nullopt, &ways);
+        w->loadSceneNow("Boot");
+        ASSERT_TRUE(autoplay(w, player, kWholeRunLimit, &ways));
+        EXPECT_EQ(storyOf(w.logLines()), kStory);
+        EXPECT_EQ(w.logLines().back(), kStopLine);
+        EXPECT_EQ(w->prefs().getInt("TotalScore"), kBalloonCoins + kCoins);
+        EXPECT_EQ(w->find("PlayRing") != nullptr, way != noodle::PlayBy::taps) << "the ring shows for keys and switch";
+    }
+}
+
 // The stove button is a tap, not a drag: the autoplayer follows the hand hint to it.
 TEST(AutoplayInProcess, PlaysTheBoilingStepLightingTheStoveOnTheWay) {
     HeadlessWorld w;

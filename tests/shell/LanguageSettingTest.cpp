@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "interaction/PlayBy.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/text/Words.h"
 #include "shell/LanguageSetting.h"
@@ -37,7 +38,8 @@ TEST(Language, TheFlagThenTheStoreThenTheEnvironmentThenEnglish) {
         noodle::startLanguage(w.world(), c.flag,
                               [&c](const char* name) { return std::string(name) == "LANG" ? c.lang.c_str() : nullptr; });
         EXPECT_EQ(w->words().language(), c.spoken) << c.flag.value_or("-") << " " << c.kept << " " << c.lang;
-        EXPECT_EQ(w->prefs().getString(noodle::kLanguageKey), c.kept) << "starting a run keeps nothing";
+        EXPECT_EQ(w->prefs().getString(noodle::kLanguageKey), c.flag ? *c.flag : c.kept)
+            << "only the flag is kept, as the panel keeps a choice";
     }
 }
 
@@ -62,6 +64,30 @@ TEST(Language, TheGrownUpsButtonGoesThroughEveryLanguageKeepsItAndTheResetLeaves
 
     for (size_t i = 2; i < std::size(noodle::kLanguages); ++i) m.tap("grownups_language");
     EXPECT_EQ(m.w->words().language(), "en") << "after the last language comes the first";
+}
+
+// The way to play and the switch's pace go round their choices; both are kept, and outlast a reset.
+TEST(PlayByChoice, TheGrownUpsButtonsGoRoundTheWaysAndThePacesAndTheResetLeavesThem) {
+    MenuPlayer m;
+    m.open();
+    m.tap("grownups");
+    m.enterAskedDigits();
+    EXPECT_EQ(m.label("grownups_playby_text"), "Drag");
+    for (const char* shown : {"Taps", "Keys", "Switch"}) {
+        m.tap("grownups_playby");
+        EXPECT_EQ(m.label("grownups_playby_text"), shown);
+    }
+    EXPECT_EQ(m.w->prefs().getString(noodle::kPlayByKey), "switch");
+    EXPECT_EQ(m.label("grownups_pace_text"), "1.5 s");
+    m.w->prefs().setString(noodle::kPlayByKey, "drag");  // a ring would take the taps from here on
+    m.tap("grownups_pace");
+    EXPECT_EQ(m.w->prefs().getInt(noodle::kSwitchPaceKey), 20);
+    m.tap("grownups_reset");
+    m.tap("grownups_sure");
+    EXPECT_EQ(m.w->prefs().getString(noodle::kPlayByKey), "drag");
+    EXPECT_EQ(noodle::switchPace(m.w.world()), 20);
+    m.w->prefs().setInt(noodle::kSwitchPaceKey, 7);
+    EXPECT_EQ(noodle::switchPace(m.w.world()), 15) << "a pace the panel does not offer is the usual one";
 }
 
 // The grown-up reads the gate's number in their own language.

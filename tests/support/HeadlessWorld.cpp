@@ -4,6 +4,8 @@
 #include <cmath>
 #include <unistd.h>
 
+#include "platform/prefs/PrefStore.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -46,6 +48,8 @@ HeadlessWorld::HeadlessWorld(HeadlessOptions options) {
 void HeadlessWorld::step() {
     world_->setInput(pointer_.nextFrame());
     world_->step(kStep);
+    // A frame in a window is far longer than a write of the store: its writes have landed by the next.
+    world_->prefs().waitForWrites();
 }
 
 void HeadlessWorld::advanceFrames(int frames) {

@@ -13,6 +13,7 @@
 #include "effects/niddle.h"
 #include "effects/rightarrow.h"
 #include "interaction/DropTarget.h"
+#include "interaction/PlayByInput.h"
 #include "interaction/ScrollList.h"
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
@@ -166,6 +167,7 @@ void Autoplay::drive(nk::World& world, nk::Input& input) {
     const nk::Input scripted = pointer_.nextFrame();
     input.pointer = scripted.pointer;
     input.touches.clear();
+    input.keys = scripted.keys;
 }
 
 void Autoplay::sceneChanged(nk::World& world) {
@@ -207,7 +209,7 @@ bool Autoplay::closeFullScreenAd(nk::World& world) {
         seenAdClose_ = close;
         pause(world, kNoticeNewItem);
     }
-    if (world.time().realtimeSinceStartup >= busyUntil_) tap(world, close->position());
+    if (world.time().realtimeSinceStartup >= busyUntil_) tap(world, close->position(), *close);
     return true;
 }
 
@@ -264,7 +266,7 @@ void Autoplay::playBalloons(nk::World& world) {
         if (std::abs(middle.y) > kBalloonReach) continue;
         tappedBalloon_ = &button->object();
         aimedAtBalloon_ = true;
-        tap(world, middle);
+        tap(world, middle, button->object());
         return;
     }
 }
@@ -324,7 +326,7 @@ void Autoplay::playStep(nk::World& world) {
         auto* grip = item.getComponent<nk::BoxCollider>();
         nk::BoxCollider* target = dropTargetFor(*look_, item);
         if (grip && target) {
-            if (nk::Motion::Count(&item) == 0) startDrag(world, item, centreOf(*grip), centreOf(*target));
+            if (nk::Motion::Count(&item) == 0) startDrag(world, item, centreOf(*grip), target->object());
             return;  // else wait until it stands still
         }
     }
@@ -436,12 +438,18 @@ void Autoplay::chooseFromList(nk::World& world) {
             *std::find_if(shown.begin(), shown.end(), [number](ListCard* lc) { return lc->ObjectNumber == number; });
         world.log("Autoplay: taps card " + std::to_string(card->ObjectNumber) + " of " + list->object().name());
         chosenFromList_ = true;
-        tap(world, card->object().position());
+        tap(world, card->object().position(), card->object());
         return;
     }
 }
 
-void Autoplay::tap(nk::World& world, nk::Vec3 at) {
+PlayBy Autoplay::way(nk::World& world) const { return ways_ ? playBy(world) : PlayBy::drag; }
+
+void Autoplay::tap(nk::World& world, nk::Vec3 at, nk::Object& what) {
+    if (const PlayBy w = way(world); w == PlayBy::keys || w == PlayBy::switchKey) {
+        byRing(world, {&what});
+        return;
+    }
     fingerAt_ = at;
     pointer_.press(toScreen(world, at));
     gesture_ = Gesture::Tap;
@@ -450,15 +458,21 @@ void Autoplay::tap(nk::World& world, nk::Vec3 at) {
 }
 
 void Autoplay::tapButton(nk::World& world, const TouchButton& button) {
-    tap(world, centreOf(*button.object().getComponent<nk::BoxCollider>()));  // every button has one
+    // Every button has a collider.
+    tap(world, centreOf(*button.object().getComponent<nk::BoxCollider>()), const_cast<nk::Object&>(button.object()));
 }
 
-void Autoplay::startDrag(nk::World& world, nk::Object& item, nk::Vec3 from, nk::Vec3 to) {
-    fingerAt_ = from;
-    dragTo_ = to;
-    dragBack_ = from;
+void Autoplay::startDrag(nk::World& world, nk::Object& item, nk::Vec3 from, nk::Object& place) {
     dragHandle_ = item.getComponent<dg>();
     dragItem_ = &item;
+    if (const PlayBy w = way(world); w == PlayBy::keys || w == PlayBy::switchKey) {
+        byRing(world, {&item, &place});
+        return;
+    }
+    fingerAt_ = from;
+    dragTo_ = centreOf(*place.getComponent<nk::BoxCollider>());  // a drop target's trigger
+    dragBack_ = from;
+    tapsPickedUp_ = false;
     pointer_.press(toScreen(world, from));
     gesture_ = Gesture::Drag;
     gestureFrames_ = 0;
@@ -467,9 +481,19 @@ void Autoplay::startDrag(nk::World& world, nk::Object& item, nk::Vec3 from, nk::
 
 void Autoplay::continueGesture(nk::World& world) {
     ++gestureFrames_;
+    if (gesture_ == Gesture::Ring) {
+        continueRing(world);
+        return;
+    }
     bool done = false;
     if (gesture_ == Gesture::Tap) {
         done = gestureFrames_ >= kTapFrames;
+    } else if (way(world) == PlayBy::taps && !tapsPickedUp_) {
+        // Taps: the first tap picks the item up; the finger then moves over without pressing.
+        if (gestureFrames_ < kTapFrames) return;
+        pointer_.release();
+        tapsPickedUp_ = true;
+        return;
     } else {
         const nk::Vec3 way = dragTo_ - fingerAt_;
         const float left = way.length();
@@ -486,10 +510,53 @@ void Autoplay::continueGesture(nk::World& world) {
         done = !dragHandle_ || arrived || gestureFrames_ >= kLongestDragFrames;
     }
     if (!done) return;
-    pointer_.release();
+    if (tapsPickedUp_ && dragHandle_) {  // taps: the item is still in hand; a second tap puts it down
+        tapsPickedUp_ = false;
+        pointer_.press(pointer_.position());
+        gesture_ = Gesture::Tap;
+        gestureFrames_ = 0;
+        return;
+    }
+    tapsPickedUp_ = false;
+    gestureDone(world);
+}
+
+void Autoplay::gestureDone(nk::World& world) {
+    if (pointer_.held()) pointer_.release();
     gesture_ = Gesture::None;
     pause(world, kLookAfterAction);
     lastActionAt_ = world.time().realtimeSinceStartup;
+}
+
+void Autoplay::byRing(nk::World& world, std::vector<nk::Ref<nk::Object>> goals) {
+    ringGoals_ = std::move(goals);
+    ringChose_ = false;
+    gesture_ = Gesture::Ring;
+    gestureFrames_ = 0;
+    lastActionAt_ = world.time().realtimeSinceStartup;
+}
+
+void Autoplay::continueRing(nk::World& world) {
+    if (ways_->acting()) return;  // the ring is tapping or carrying: watch it
+    if (ringChose_) {             // the ring has done what was chosen
+        ringChose_ = false;
+        ringGoals_.erase(ringGoals_.begin());
+        if (!dragHandle_ && dragItem_) delivered_.push_back(dragItem_);
+    }
+    // Done, or what was wanted went away (a card slid off): look again.
+    if (ringGoals_.empty() || !ringGoals_.front() || gestureFrames_ >= kLongestDragFrames) {
+        if (ways_->carrying()) pointer_.pressKey(nk::Key::PutBack);
+        dragItem_ = nullptr;
+        gestureDone(world);
+        return;
+    }
+    if (ways_->ringOn() == ringGoals_.front().get()) {
+        pointer_.pressKey(nk::Key::Select);
+        ringChose_ = true;
+        gestureFrames_ = 0;
+    } else if (way(world) == PlayBy::keys && gestureFrames_ % 2 == 0) {
+        pointer_.pressKey(nk::Key::Next);  // the switch steps by itself
+    }
 }
 
 void Autoplay::pause(nk::World& world, double seconds) {

@@ -15,6 +15,13 @@
 // Every dish served adds a line to `report()`: its pasta, vegetable and meat, its coins and its game
 // time, from the pasta's tap to the last "next".
 //
+// It plays in the way chosen for the child (`PlayByInput`): by drag as above; by taps it taps an
+// item, moves the pointer over its place without holding it down and taps again there (a tool that
+// stays in the finger is brought back out first); by keys it moves the ring with Next until it stands
+// on what it would have tapped or picked up, then Select, and the same for the item's place; by
+// switch it waits for the ring to step there and then presses the switch. Its choices are the same
+// whatever the way, so a dish earns the same coins.
+//
 // It stops, with one log line that says why, when the next scene is not built yet (no scene file, or
 // not in the build order), when the dishes asked for are served, or when nothing has been left to do
 // for a long while. Done cooking (either of the first two), a run that came through the menu first
@@ -31,6 +38,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 #include "platform/core/Input.h"
+#include "interaction/PlayBy.h"
 #include "platform/input/PointerScript.h"
 
 namespace nk {
@@ -41,11 +49,13 @@ class Component;
 
 namespace noodle {
 
+class PlayByInput;
 class TouchButton;
 
 class Autoplay {
 public:
-    explicit Autoplay(std::optional<int> dishes) : dishes_(dishes) {}
+    // `ways` turns the child's taps or keys into the game's pointer (null: the child drags).
+    explicit Autoplay(std::optional<int> dishes, const PlayByInput* ways = nullptr) : dishes_(dishes), ways_(ways) {}
     // Replaces the frame's pointer input with the autoplayer's.
     void drive(nk::World& world, nk::Input& input);
     bool finished() const { return finished_; }
@@ -53,7 +63,7 @@ public:
     std::string report() const;
 
 private:
-    enum class Gesture { None, Tap, Drag };
+    enum class Gesture { None, Tap, Drag, Ring };
 
     // Picks the next action when the finger is free and the pause is over.
     void decide(nk::World& world);
@@ -76,14 +86,20 @@ private:
     int pickFresh(nk::World& world, const std::string& key, const std::vector<int>& numbers);
     void dishServed(nk::World& world);
 
-    void tap(nk::World& world, nk::Vec3 at);
+    void tap(nk::World& world, nk::Vec3 at, nk::Object& what);
     void tapButton(nk::World& world, const TouchButton& button);
-    void startDrag(nk::World& world, nk::Object& item, nk::Vec3 from, nk::Vec3 to);
+    void startDrag(nk::World& world, nk::Object& item, nk::Vec3 from, nk::Object& place);
+    // Keys and switch: the ring is taken to each of `goals` in turn and chooses it there.
+    void byRing(nk::World& world, std::vector<nk::Ref<nk::Object>> goals);
+    void continueRing(nk::World& world);
+    void gestureDone(nk::World& world);
+    PlayBy way(nk::World& world) const;
     void pause(nk::World& world, double seconds);
     void stop(nk::World& world, const std::string& why);
     nk::Vec2 toScreen(nk::World& world, nk::Vec3 at) const;
 
     std::optional<int> dishes_;
+    const PlayByInput* ways_;
     std::optional<Look> look_;  // this frame's
     bool finished_ = false;
     int dishesServed_ = 0;
@@ -106,6 +122,9 @@ private:
     nk::Vec3 fingerAt_{};
     nk::Vec3 dragTo_{};
     std::optional<nk::Vec3> dragBack_;   // where the finger returns when the target leaves the item in it
+    bool tapsPickedUp_ = false;          // taps: the item follows the pointer
+    std::vector<nk::Ref<nk::Object>> ringGoals_;  // keys and switch: what the ring is to choose, in turn
+    bool ringChose_ = false;                      // the last goal was chosen; waiting for the ring's act
     bool chosenFromList_ = false;        // in this scene
     std::vector<nk::Ref<nk::Object>> pressedGrids_;  // the grids of choices pressed in this scene
     std::vector<nk::Ref<nk::Object>> delivered_;     // the items a target has taken in this scene

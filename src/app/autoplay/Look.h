@@ -22,8 +22,8 @@ public:
         std::shared_ptr<void>& kind = kinds_[std::type_index(typeid(T))];
         if (!kind) {
             auto found = std::make_shared<std::vector<T*>>();
-            for (nk::Component* c : world_.components())
-                if (auto* t = dynamic_cast<T*>(c); t && t->isActiveAndEnabled()) found->push_back(t);
+            for (T* t : world_.componentsOf<T>())
+                if (t->isActiveAndEnabled()) found->push_back(t);
             kind = found;
         }
         return *static_cast<std::vector<T*>*>(kind.get());

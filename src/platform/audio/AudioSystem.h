@@ -1,5 +1,5 @@
 // AudioSystem: the voices that are playing, the global listener volume, and the device under them
-// (SDL_mixer in a window; none headless, where a clip still "plays" for its length so the game sees
+// (SDL's audio device in a window; none headless, where a clip still "plays" for its length so the game sees
 // the same play state).
 #pragma once
 #include <map>

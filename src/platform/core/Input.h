@@ -1,4 +1,4 @@
-// Input: the pointer and the touches of this frame, as a snapshot taken once at the start of the
+// Input: the pointer, the touches and the keys pressed in this frame, as a snapshot taken once at the start of the
 // frame. The mouse (or the first finger where the platform gives no mouse) is the primary pointer.
 // Positions are screen pixels, origin at the top left.
 #pragma once
@@ -23,9 +23,13 @@ struct PointerState {
     bool up = false;    // was released this frame
 };
 
+// The keys a child who plays without dragging uses (the ways to play); others are the backend's own.
+enum class Key { Next, Previous, Select, PutBack };
+
 struct Input {
     PointerState pointer;
     std::vector<Touch> touches;
+    std::vector<Key> keys;  // pressed this frame, in order (a held key does not repeat)
     bool multiTouchEnabled = true;
     bool cursorVisible = true;
 

@@ -68,9 +68,14 @@ void World::attach(Object& object, Component& component) {
     component.object_ = &object;
     component.typeInfo_ = ComponentTypes::instance().find(typeid(component));
     component.creationIndex_ = nextCreationIndex_++;
-    components_.push_back(&component);
-    pendingStart_.push_back(&component);
+    enlist(component);
     if (object.activeInHierarchy()) awakeAndEnable(component);
+}
+
+void World::enlist(Component& component) {
+    components_.push_back(&component);
+    ++componentsChanged_;
+    pendingStart_.push_back(&component);
 }
 
 void World::awakeAndEnable(Component& c) {
@@ -130,8 +135,7 @@ void World::copyInto(const Object& original, Object& copy, CopyMap& made) {
         raw->object_ = &copy;
         raw->typeInfo_ = c->typeInfo_;
         raw->creationIndex_ = nextCreationIndex_++;
-        components_.push_back(raw);
-        pendingStart_.push_back(raw);
+        enlist(*raw);
     }
     for (Object* child : original.children_) {
         Object* childCopy = createObject(child->name(), nullptr);
@@ -214,6 +218,7 @@ void World::flushDestroyed() {
         }
         if (!going.empty()) {
             std::erase_if(components_, [](Component* c) { return !c->lifeline_->alive; });
+            ++componentsChanged_;
             std::erase_if(pendingStart_, [](Component* c) { return !c->lifeline_->alive; });
             std::sort(owners.begin(), owners.end());
             owners.erase(std::unique(owners.begin(), owners.end()), owners.end());

@@ -12,10 +12,12 @@
 // The World knows its services by name only: a module includes the header of each service it uses.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/Input.h"
@@ -121,8 +123,8 @@ public:
     Object* findNeeded(const std::string& name);
     template <class T>
     T* findComponent() const {
-        for (auto* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed()) return t;
+        for (T* t : componentsOf<T>())
+            if (!t->destroyed()) return t;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Object>>& objects() const { return objects_; }
@@ -243,6 +245,23 @@ public:
     void setPaused(bool paused);
     // Components in creation order (renderers and tests walk them).
     const std::vector<Component*>& components() const { return components_; }
+    // Those of type T or derived from it, in creation order, those marked for destruction included
+    // until they go. Each kind is gathered again only after components come or go, so a frame that
+    // asks often walks the whole world rarely; the list holds until then (copy it before calling
+    // code that may add a component).
+    template <class T>
+    const std::vector<T*>& componentsOf() const {
+        Kind& kind = kinds_[std::type_index(typeid(T))];
+        if (!kind.list) kind.list = std::make_shared<std::vector<T*>>();
+        auto& list = *static_cast<std::vector<T*>*>(kind.list.get());
+        if (kind.generation != componentsChanged_) {
+            list.clear();
+            for (Component* c : components_)
+                if (auto* t = dynamic_cast<T*>(c)) list.push_back(t);
+            kind.generation = componentsChanged_;
+        }
+        return list;
+    }
 
 private:
     friend class Object;
@@ -253,6 +272,8 @@ private:
     void pauseFor(PauseReason reason, bool paused);
     void runPosted();
     void attach(Object& object, Component& component);
+    // Into the world's list, to start when first enabled.
+    void enlist(Component& component);
     void awakeAndEnable(Component& component);
     void disableTree(Object& object);
     void enableTree(Object& object);
@@ -277,6 +298,12 @@ private:
     SequenceScheduler sequences_{time_};
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;
+    uint64_t componentsChanged_ = 0;  // counts the changes to components_
+    struct Kind {
+        uint64_t generation = ~uint64_t(0);
+        std::shared_ptr<void> list;  // std::vector<T*>
+    };
+    mutable std::map<std::type_index, Kind> kinds_;
     std::vector<Component*> pendingStart_;
     std::vector<std::function<void()>> posted_;
     // Destroyed since the last flush, in the order destroy was called.

@@ -86,7 +86,8 @@ void Engine::savePrefsWhenDue() {
     const Time& time = world_.time();
     const bool now = time.inBackground && prefs_->keepsProgress();
     if (prefs_->unsaved() && (now || time.realtimeSinceStartup - lastPrefsSave_ >= savePause_)) {
-        if (prefs_->save()) {
+        // The background's save waits for the disk: the game may be ended there.
+        if (time.inBackground ? prefs_->save() : prefs_->saveInBackground()) {
             savePause_ = kSaveInterval;
         } else {
             lastPrefsSave_ = time.realtimeSinceStartup;

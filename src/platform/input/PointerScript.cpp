@@ -42,6 +42,7 @@ Input PointerScript::nextFrame() {
     in.pointer.held = held_;
     in.pointer.down = std::exchange(pendingDown_, false);
     in.pointer.up = std::exchange(pendingUp_, false);
+    in.keys = std::exchange(keys_, {});
     for (auto& t : touches_) {
         if (t.ending) t.touch.phase = TouchPhase::Ended;
         else if (t.fresh) t.touch.phase = TouchPhase::Began;

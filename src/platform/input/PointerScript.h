@@ -16,6 +16,9 @@ public:
     bool held() const { return held_; }
     Vec2 position() const { return position_; }
 
+    // A key pressed in the coming frame.
+    void pressKey(Key key) { keys_.push_back(key); }
+
     // Extra touches with finger ids (multi-touch tests).
     void touchBegin(int fingerId, Vec2 screen);
     void touchMove(int fingerId, Vec2 screen);
@@ -32,6 +35,7 @@ private:
         bool moved = false, ending = false, fresh = true;
     };
     std::vector<ScriptTouch> touches_;
+    std::vector<Key> keys_;
 };
 
 }  // namespace nk

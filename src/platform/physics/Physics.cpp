@@ -30,9 +30,8 @@ bool isUnder(const Object& object, const Object& root) {
 // Colliders taking part this frame, in creation order, with their world boxes.
 std::vector<Placed> activeColliders(const World& world) {
     std::vector<Placed> placed;
-    for (Component* c : world.components())
-        if (auto* box = dynamic_cast<BoxCollider*>(c); box && box->isActiveAndEnabled())
-            placed.push_back({box, box->worldBox()});
+    for (BoxCollider* box : world.componentsOf<BoxCollider>())
+        if (box->isActiveAndEnabled()) placed.push_back({box, box->worldBox()});
     return placed;
 }
 
@@ -41,9 +40,8 @@ std::vector<Placed> activeColliders(const World& world) {
 std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, const Object* under) const {
     std::optional<RaycastHit> best;
     int bestOrder = 0;
-    for (Component* c : world_.components()) {
-        auto* box = dynamic_cast<BoxCollider*>(c);
-        if (!box || box->isTrigger || !box->isActiveAndEnabled()) continue;
+    for (BoxCollider* box : world_.componentsOf<BoxCollider>()) {
+        if (box->isTrigger || !box->isActiveAndEnabled()) continue;
         if (under && !isUnder(box->object(), *under)) continue;
         const std::optional<float> distance = box->raycast(ray, maxDistance);
         if (!distance) continue;

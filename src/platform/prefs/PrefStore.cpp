@@ -138,7 +138,12 @@ bool replaceFile(const std::string& folder, const std::string& path, const std::
 }  // namespace
 
 PrefStore::PrefStore(std::string dataDir, std::function<void(const std::string&)> report, Access access)
-    : dataDir_(std::move(dataDir)), report_(std::move(report)), access_(access) {
+    : dataDir_(std::move(dataDir)),
+      report_(std::move(report)),
+      access_(access),
+      writer_([this](const std::string& text, std::string& error) {
+          return replaceFile(dataDir_, filePath_, tempPath_, text, error);
+      }) {
     if (!dataDir_.empty()) {
         filePath_ = dataDir_ + "/prefs.json";
         tempPath_ = filePath_ + ".tmp";
@@ -180,7 +185,11 @@ void PrefStore::deleteAll() {
     texts_.clear();
 }
 
-PrefStore::~PrefStore() { sayHowOftenItFailed(); }
+PrefStore::~PrefStore() {
+    writer_.wait();
+    settleWrites();
+    sayHowOftenItFailed();
+}
 
 void PrefStore::load() {
     if (filePath_.empty()) return;
@@ -219,16 +228,38 @@ void PrefStore::setAside(const std::string& reason) {
                " (" + errorText(errno) + "); started with an empty store");
 }
 
+std::string PrefStore::text() const {
+    nlohmann::json json = nlohmann::json::object();
+    for (auto& [key, value] : values_) json[key] = value;
+    for (auto& [key, value] : texts_) json[key] = value;
+    // A key that is not UTF-8 text is written with U+FFFD for its bad bytes rather than losing the save.
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+bool PrefStore::settleWrites() {
+    const std::optional<std::string> error = writer_.takeFailure();
+    if (!error) return true;
+    failed(*error);
+    unsaved_ = true;  // what it held is not on the disk
+    return false;
+}
+
+bool PrefStore::saveInBackground() {
+    const bool written = settleWrites();
+    if (!written || !failure_.empty() || access_ == Access::ReadOnly || filePath_.empty()) return save();
+    writer_.hand(text());
+    unsaved_ = false;
+    if (onSaved_) onSaved_();
+    return true;
+}
+
 bool PrefStore::save() {
     if (access_ == Access::ReadOnly) return false;
+    writer_.wait();  // a write in the background never lands after this one
+    settleWrites();
     if (!filePath_.empty()) {
-        nlohmann::json json = nlohmann::json::object();
-        for (auto& [key, value] : values_) json[key] = value;
-        for (auto& [key, value] : texts_) json[key] = value;
-        // A key that is not UTF-8 text is written with U+FFFD for its bad bytes rather than losing the save.
-        const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
         std::string error;
-        if (!replaceFile(dataDir_, filePath_, tempPath_, text, error)) {
+        if (!replaceFile(dataDir_, filePath_, tempPath_, text(), error)) {
             failed(error);
             return false;
         }

@@ -17,6 +17,8 @@
 #include <map>
 #include <string>
 
+#include "platform/prefs/StoreWriter.h"
+
 namespace nk {
 
 inline constexpr long kLargestStore = 1 << 20;  // bytes
@@ -39,15 +41,22 @@ public:
     bool hasKey(const std::string& key) const;
     // Empties the store; the file follows on the next save().
     void deleteAll();
-    // Writes the store to disk; returns false when it could not (the file on disk is unchanged) or
-    // the store is read-only.
+    // Writes the store to disk and waits for it; returns false when it could not (the file on disk
+    // is unchanged) or the store is read-only.
     bool save();
+    // The same without waiting while the disk is well: the store goes to a writer thread and counts
+    // as saved; should that write fail, the store is unsaved again, and the next save, made the
+    // waiting way until one succeeds, reports it. The world saves so while the game plays.
+    bool saveInBackground();
+    // Returns once what was handed over is on the disk (or failed).
+    void waitForWrites() { writer_.wait(); }
     // False when what is earned now will not outlast the game: the store is read-only, or its last
     // save failed.
-    bool keepsProgress() const { return access_ == Access::ReadWrite && failure_.empty(); }
+    bool keepsProgress() const { return access_ == Access::ReadWrite && failure_.empty() && !writer_.failed(); }
     bool readOnly() const { return access_ == Access::ReadOnly; }
-    // True when a value changed since the last successful save (the world writes such changes soon).
-    bool unsaved() const { return unsaved_; }
+    // True when a value changed since the last successful save, or the last write in the background
+    // failed (the world writes such changes soon).
+    bool unsaved() const { return unsaved_ || writer_.failed(); }
     // Called after every successful save (the trace listens).
     void onSaved(std::function<void()> listener) { onSaved_ = std::move(listener); }
 
@@ -61,6 +70,9 @@ private:
     void report(const std::string& line) const;
     void failed(const std::string& error);
     void sayHowOftenItFailed();
+    std::string text() const;
+    // Takes the failure of a write in the background, if one failed since; true when none did.
+    bool settleWrites();
 
     std::string dataDir_;
     std::string filePath_;
@@ -73,6 +85,7 @@ private:
     bool unsaved_ = false;
     std::string failure_;  // the last save's failure; empty when it succeeded
     int repeats_ = 0;      // failures of the same kind since it was reported
+    StoreWriter writer_;   // last: it stops, writing what waits, before the paths go
 };
 
 }  // namespace nk

@@ -370,8 +370,7 @@ void SceneLoader::build(const json& scene, const std::string& file) {
     // 4: the scene is whole: register components, then wake them up in file order.
     for (auto& [component, j, fromFile] : componentsToFill) {
         component->creationIndex_ = world_.nextCreationIndex_++;
-        world_.components_.push_back(component);
-        world_.pendingStart_.push_back(component);
+        world_.enlist(*component);
     }
     for (size_t i = 0; i < created.size(); ++i) created[i]->active_ = activeFlags[i];
     for (Object* obj : created)

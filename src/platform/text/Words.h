@@ -28,10 +28,13 @@ public:
     bool choose(const std::string& code, std::string& error);
     const std::string& language() const { return language_; }
 
-    // `english` in the chosen language (itself where the catalogue has no translation).
+    // `english` in the chosen language (itself where the catalogue has no translation). A text that
+    // lives on (a label's) gives a reference a draw list may keep; a text made on the spot
+    // (`words("Try again")`) gives a copy, so nothing is left pointing at a temporary.
     const std::string& operator()(const std::string& english) const {
         return catalogue_ ? catalogue_->translate(english) : english;
     }
+    std::string operator()(std::string&& english) const { return (*this)(english); }
 
     std::string cataloguePath(const std::string& code) const;
 

@@ -279,3 +279,31 @@ TEST(SdlInputReader, CancelAllCancelsEveryTouchAndLetsThePointerGo) {
 }
 
 }  // namespace
+
+// Touch to picture is timed from the press's own event, also when the press waited a frame behind
+// a release (two quick taps in one frame).
+TEST(SdlInputReader, EachFrameKnowsWhenThePressItWentDownWithHappened) {
+    const auto at = [](SDL_Event e, Uint32 ms) {
+        e.common.timestamp = ms;
+        return e;
+    };
+    const Frames frames = {
+        {at(mouseDown(10, 10), 100), at(mouseUp(10, 10), 105), at(mouseDown(12, 10), 110)},
+        {},
+        {at(mouseUp(12, 10), 130)},
+        {},
+        {at(fingerDown(1, 0.5f, 0.5f), 160)},
+        {at(fingerMove(1, 0.6f, 0.5f), 170)},
+    };
+    nk::SdlInputReader reader;
+    nk::Input last;
+    std::vector<std::optional<Uint32>> pressed;
+    for (const auto& events : frames) {
+        reader.beginFrame();
+        for (const SDL_Event& e : events) reader.handle(e, kWindow);
+        last = reader.snapshot(last);
+        pressed.push_back(reader.pressedAt());
+    }
+    const std::vector<std::optional<Uint32>> want = {100, std::nullopt, 110, std::nullopt, 160, std::nullopt};
+    EXPECT_EQ(pressed, want);
+}

@@ -323,3 +323,34 @@ TEST(PrefStore, AReadOnlyStoreReadsAndNeverChangesAFile) {
     EXPECT_NE(lines[0].find("it is left as it is"), std::string::npos) << lines[0];
     EXPECT_EQ(readText(dir.path() + "/prefs.json"), "damaged");
 }
+
+TEST(PrefStore, AWriteInTheBackgroundLandsWholeAndOneThatFailsMakesTheStoreUnsavedAndIsReported) {
+    TempDir dir;
+    Lines lines;
+    {
+        auto store = openStore(dir.path(), lines);
+        for (int coins = 1; coins <= 50; ++coins) {
+            store.setInt("coins", coins);
+            store.saveInBackground();
+            EXPECT_FALSE(store.unsaved());
+        }
+    }  // closing the store writes what still waits
+    EXPECT_EQ(nlohmann::json::parse(readText(dir.path() + "/prefs.json"))["coins"], 50);
+
+    auto store = openStore(dir.path(), lines);
+    fs::create_directories(dir.path() + "/prefs.json.tmp/keep");
+    store.setInt("coins", 51);
+    store.saveInBackground();
+    store.waitForWrites();
+    EXPECT_TRUE(store.unsaved()) << "the world writes it again";
+    EXPECT_TRUE(lines.empty()) << "reported by the next save, on the game's thread";
+    fs::remove_all(dir.path() + "/prefs.json.tmp");
+    EXPECT_FALSE(store.keepsProgress());
+    EXPECT_TRUE(store.save());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("could not save"), std::string::npos);
+    EXPECT_NE(lines[1].find("saved again"), std::string::npos);
+    EXPECT_TRUE(store.keepsProgress());
+    EXPECT_FALSE(store.unsaved());
+    EXPECT_EQ(nlohmann::json::parse(readText(dir.path() + "/prefs.json"))["coins"], 51);
+}

@@ -46,6 +46,7 @@ TEST(StoreWritesSoon, AChangeEveryFrameIsOnDiskWithinHalfASecondInAtMostTwoWrite
     for (int frame = 1; frame <= kFrames; ++frame) {
         world.prefs().setInt("TotalScore", frame);
         world.step(kStep);
+        world.prefs().waitForWrites();  // the frame handed the store over; the disk follows at once
         EXPECT_GE(onDisk(dir.path() + "/data", "TotalScore"), frame - kMostLag) << "frame " << frame;
     }
     const int saves = savesTraced(trace);

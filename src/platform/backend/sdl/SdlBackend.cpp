@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixerDevice.h"
@@ -41,6 +43,23 @@ std::future<OpenedSound> openSoundAside() {
 constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward a scene
 constexpr float kFirstStep = 1.0f / 60.0f;
 constexpr double kKioskExitHold = 2.0;  // seconds Ctrl+Alt+Q must be held to leave a kiosk run
+
+// Tab and the arrows move on (Shift+Tab, left and up move back), Space and Enter choose, Escape
+// puts back: the keys of keys play, and Space or Enter is a single switch too.
+std::optional<Key> playKey(const SDL_KeyboardEvent& e) {
+    switch (e.keysym.sym) {
+        case SDLK_TAB: return (e.keysym.mod & KMOD_SHIFT) ? Key::Previous : Key::Next;
+        case SDLK_RIGHT:
+        case SDLK_DOWN: return Key::Next;
+        case SDLK_LEFT:
+        case SDLK_UP: return Key::Previous;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Select;
+        case SDLK_ESCAPE: return Key::PutBack;
+        default: return std::nullopt;
+    }
+}
 
 bool kioskExitChordDown() {
     const SDL_Keymod mods = SDL_GetModState();
@@ -87,6 +106,7 @@ public:
 
     bool poll(World& world, Input& input) override {
         bool open = true;
+        std::vector<Key> keys;
         reader_.beginFrame();
         const Vec2 window = world.screenSize();
         SDL_Event e;
@@ -113,6 +133,8 @@ public:
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !settings_.kiosk)
                         chooseFullScreen(world, !world.fullScreen());
+                    else if (const auto key = playKey(e.key); key && !e.key.repeat)
+                        keys.push_back(*key);
                     break;
                 case SDL_SYSWMEVENT:
                     windowGone_.notice(e);
@@ -126,6 +148,7 @@ public:
             return false;
         }
         input = reader_.snapshot(world.input());
+        input.keys = std::move(keys);
         if (settings_.kiosk && kioskExit_.update(kioskExitChordDown(), double(SDL_GetTicks64()) / 1000.0)) {
             world.log(LogLevel::Info, "Kiosk: left with the held key chord");
             open = false;
@@ -151,6 +174,9 @@ public:
         canvas_->draw(world);
         SDL_RenderPresent(canvas_->renderer());
         traceFrame(world);
+        // Touch to picture: from the press's event to the present of the frame that answered it.
+        if (const std::optional<Uint32> pressed = reader_.pressedAt())
+            world.traceEvent("press_shown", {{"ms", SDL_GetTicks() - *pressed}});
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::system_clock::now().time_since_epoch());
         if (world.sceneLoads() != scenesShown_) {  // when a scene's first picture reached the screen

@@ -7,6 +7,7 @@ namespace nk {
 void SdlInputReader::beginFrame() {
     pointer_.down = pointer_.up = false;
     edgeThisFrame_ = false;
+    pressedAt_.reset();
     if (!queued_.empty()) {
         apply(queued_.front());
         queued_.pop_front();
@@ -25,14 +26,15 @@ void SdlInputReader::apply(const Press& press) {
     if (press.down == pointer_.held) return;
     pointer_.held = press.down;
     (press.down ? pointer_.down : pointer_.up) = true;
+    if (press.down) pressedAt_ = press.timestamp;
     edgeThisFrame_ = true;
 }
 
-void SdlInputReader::pointerPress(bool down, Vec2 at) {
+void SdlInputReader::pointerPress(bool down, Vec2 at, Uint32 timestamp) {
     if (edgeThisFrame_ || !queued_.empty())
-        queued_.push_back({down, at});
+        queued_.push_back({down, at, timestamp});
     else
-        apply({down, at});
+        apply({down, at, timestamp});
 }
 
 void SdlInputReader::pointerMove(Vec2 at) {
@@ -65,7 +67,7 @@ void SdlInputReader::handle(const SDL_Event& e, Vec2 window) {
             // While a finger holds the pointer, mouse events (SDL's copies of the touch among them) would
             // press a second time.
             if (e.button.button != SDL_BUTTON_LEFT || fingerDrives_) return;
-            pointerPress(e.type == SDL_MOUSEBUTTONDOWN, {float(e.button.x), float(e.button.y)});
+            pointerPress(e.type == SDL_MOUSEBUTTONDOWN, {float(e.button.x), float(e.button.y)}, e.button.timestamp);
             return;
         case SDL_MOUSEMOTION:
             if (fingerDrives_) return;
@@ -81,7 +83,7 @@ void SdlInputReader::handle(const SDL_Event& e, Vec2 window) {
             if (!fingerDrives_ && !pointer_.held && queued_.empty()) {
                 fingerDrives_ = true;
                 primary_ = e.tfinger.fingerId;
-                pointerPress(true, at);
+                pointerPress(true, at, e.tfinger.timestamp);
             }
             return;
         }
@@ -103,7 +105,7 @@ void SdlInputReader::handle(const SDL_Event& e, Vec2 window) {
                 f->touch.phase = TouchPhase::Ended;
             if (fingerDrives_ && primary_ == f->sdlId) {
                 fingerDrives_ = false;
-                pointerPress(false, f->touch.position);
+                pointerPress(false, f->touch.position, e.tfinger.timestamp);
             }
             return;
         }
@@ -119,7 +121,7 @@ void SdlInputReader::cancelAll() {
     }
     fingerDrives_ = false;
     queued_.clear();
-    if (pointer_.held) apply({false, pointer_.position});
+    if (pointer_.held) apply({false, pointer_.position, SDL_GetTicks()});
 }
 
 Input SdlInputReader::snapshot(const Input& previous) const {

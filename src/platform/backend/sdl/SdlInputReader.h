@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Input.h"
@@ -24,6 +25,8 @@ public:
     void cancelAll();
     // The snapshot; `previous` carries the settings the game changes (cursor, multi-touch).
     Input snapshot(const Input& previous) const;
+    // SDL's timestamp (milliseconds) of the press this frame's pointer went down with, if it did.
+    std::optional<Uint32> pressedAt() const { return pressedAt_; }
 
 private:
     struct Finger {
@@ -34,8 +37,9 @@ private:
     struct Press {
         bool down;
         Vec2 at;
+        Uint32 timestamp;
     };
-    void pointerPress(bool down, Vec2 at);
+    void pointerPress(bool down, Vec2 at, Uint32 timestamp);
     void pointerMove(Vec2 at);
     void apply(const Press& press);
     Finger* finger(SDL_FingerID id);
@@ -43,6 +47,7 @@ private:
 
     PointerState pointer_;
     bool edgeThisFrame_ = false;
+    std::optional<Uint32> pressedAt_;
     std::deque<Press> queued_;
     std::vector<Finger> fingers_;
     bool fingerDrives_ = false;

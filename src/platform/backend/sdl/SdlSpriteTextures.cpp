@@ -26,7 +26,8 @@ double msSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
 
-// Memory let go at a scene change goes back to the system, so the resident size follows the screen.
+// Memory let go at a scene change goes back to the system, so the resident size follows the screen
+// (between changes the heap keeps what it has freed: see the constructor).
 void returnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -39,6 +40,10 @@ SdlSpriteTextures::SdlSpriteTextures(SDL_Renderer* renderer) : renderer_(rendere
     // Pictures are big: each gets a mapping of its own, given back whole when it is freed, instead of
     // a hole in the heap that the resident size never loses.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The GL driver allocates and frees a few megabytes every frame: trimming the heap's top after
+    // each free made every frame fault those pages in again. The heap keeps what it has until the
+    // next scene change, which gives the free memory back.
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif
 }
 
@@ -162,8 +167,8 @@ void SdlSpriteTextures::prepare(World& world, int id, int rasterScale, bool scro
 }
 
 void SdlSpriteTextures::prepareEnlarged(World& world) {
-    for (const Component* c : world.components())
-        if (const auto* r = dynamic_cast<const SpriteRenderer*>(c); r && !r->destroyed())
+    for (const SpriteRenderer* r : world.componentsOf<SpriteRenderer>())
+        if (!r->destroyed())
             if (const int rasterScale = rasterScaleOf(r->object()); rasterScale != 1)
                 prepare(world, r->sprite.id, rasterScale, false);
 }
@@ -203,7 +208,6 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
     for (const World::PreparedSprite& p : world.preparedSprites())
         if (p.duringLoad >= sceneLoadsSeen_) kept.insert(p.id);
     for (const DrawCommand& c : frame) kept.insert(c.spriteId);  // what survived the load, such as ads
-    const size_t before = bytes_;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (kept.count(it->first.first)) {
             ++it;
@@ -213,7 +217,7 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
         it = textures_.erase(it);
     }
     std::erase_if(toUpload_, [&](const Rastered& made) { return !kept.count(made.key.first); });
-    if (bytes_ < before) returnFreedMemory();
+    returnFreedMemory();
 }
 
 }  // namespace nk
