@@ -22,6 +22,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "interaction/BiggerTargets.h"
 #include "interaction/PlayByInput.h"
 #include "shell/Journey.h"
 #include "shell/LanguageSetting.h"
@@ -143,6 +144,7 @@ int runGame(const GameOptions& given) {
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
     if (options.playBy) choosePlayBy(world, *options.playBy);
+    applyTargetScale(world);
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 

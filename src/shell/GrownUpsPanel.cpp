@@ -10,6 +10,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Words.h"
+#include "interaction/BiggerTargets.h"
 #include "interaction/PlayBy.h"
 #include "shell/LanguageSetting.h"
 #include "shell/MainMenu.h"
@@ -63,6 +64,15 @@ void fade(nk::Object& button, bool faded) {
     if (auto* renderer = button.getComponent<nk::SpriteRenderer>()) renderer->color.a = faded ? 0.45f : 1.0f;
 }
 
+// TRANSLATORS: how many times bigger than its picture a target takes the finger.
+const char* targetWords(int percent) {
+    switch (percent) {
+        case 125: return nk::N_("x1.25");
+        case 150: return nk::N_("x1.5");
+        default: return nk::N_("x1");
+    }
+}
+
 void show(nk::Object& button, const std::vector<nk::Sprite>& looks, bool on) {
     if (auto* renderer = button.getComponent<nk::SpriteRenderer>()) renderer->sprite = looks.at(on ? 0 : 1);
 }
@@ -91,6 +101,7 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.field("PlayByText", &GrownUpsPanel::PlayByText);
     d.field("PaceBtn", &GrownUpsPanel::PaceBtn);
     d.field("PaceText", &GrownUpsPanel::PaceText);
+    d.field("TargetsText", &GrownUpsPanel::TargetsText);
     d.field("SureBtn", &GrownUpsPanel::SureBtn);
     d.field("ResetText", &GrownUpsPanel::ResetText);
     d.field("KeepingText", &GrownUpsPanel::KeepingText);
@@ -101,6 +112,7 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.method("OnClickLanguage", &GrownUpsPanel::OnClickLanguage);
     d.method("OnClickPlayBy", &GrownUpsPanel::OnClickPlayBy);
     d.method("OnClickPace", &GrownUpsPanel::OnClickPace);
+    d.method("OnClickTargets", &GrownUpsPanel::OnClickTargets);
     d.method("OnClickReset", &GrownUpsPanel::OnClickReset);
     d.method("OnClickSure", &GrownUpsPanel::OnClickSure);
     d.method("Close", &GrownUpsPanel::Close);
@@ -137,6 +149,7 @@ void GrownUpsPanel::showSettings() {
     const PlayBy way = playBy(world());
     PlayByText->text = wayWords(way);
     PaceText->text = paceWords(switchPace(world()));
+    TargetsText->text = targetWords(targetScale(world()));
     fade(*PaceBtn, way != PlayBy::switchKey);
     // A kiosk's screen and a school's locked settings are not the panel's to change: their buttons
     // are there, faded, and do nothing.
@@ -202,6 +215,12 @@ void GrownUpsPanel::OnClickPlayBy() {
 
 void GrownUpsPanel::OnClickPace() {
     chooseSwitchPace(world(), nextOf(kSwitchPaces, switchPace(world())));
+    askNoMore(kResetTells);
+    showSettings();
+}
+
+void GrownUpsPanel::OnClickTargets() {
+    chooseTargetScale(world(), nextOf(kTargetScales, targetScale(world())));
     askNoMore(kResetTells);
     showSettings();
 }
