@@ -24,3 +24,7 @@ build/asan/noodle-kitchen --monkey 3000 --data-dir "$data/monkey" --log "$data/m
 cmake --preset ubsan
 cmake --build --preset ubsan -j"$(nproc)" --target noodle-tests
 ctest --preset ubsan -R FuzzCorpus
+
+# The Debian package: built from this tree without the suite (it has just run), lintian-clean,
+# installed and played.
+bash tools/package-test.sh

@@ -9,6 +9,7 @@
 
 #include "app/GameComponents.h"
 #include "app/PrintPrefs.h"
+#include "app/SettingsFiles.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
 #include "app/replay/Recording.h"
@@ -22,6 +23,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "interaction/BiggerTargets.h"
 #include "interaction/PlayByInput.h"
 #include "shell/Journey.h"
 #include "shell/LanguageSetting.h"
@@ -69,7 +71,7 @@ int replayEnded(const Replay& replay, const MonkeyRules& rules, int status) {
 }
 
 // The run itself, on a data folder that is locked already ("" for a replay: the store in memory).
-int playGame(const GameOptions& options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay);
+int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay);
 
 }  // namespace
 
@@ -81,6 +83,25 @@ void setUpScreen(nk::World& world, const GameOptions& options) {
     else
         world.setFullScreen(options.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0));
 }
+
+namespace {
+
+// The settings files give the run's starting values; a school's locked ones hold against the
+// command line too.
+GameOptions withSettingsFiles(nk::World& world, GameOptions options) {
+    std::vector<std::string> problems;
+    options.kiosk = applySettingsFiles(world, settingsFilesFor([](const char* name) { return std::getenv(name); }),
+                                       options.kiosk, problems);
+    for (const std::string& problem : problems) std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+    const nk::PrefStore& store = world.prefs();
+    if (store.pinned(kSoundKey)) options.mute = false;
+    if (store.pinned(nk::kFullScreenKey)) options.fullScreen.reset();
+    if (store.pinned(kLanguageKey)) options.language.reset();
+    if (store.pinned(kPlayByKey)) options.playBy.reset();
+    return options;
+}
+
+}  // namespace
 
 int runGame(const GameOptions& given) {
     nk::catchEndSignals();  // from the start: a request while the first scene loads saves and ends too
@@ -125,7 +146,7 @@ int runGame(const GameOptions& given) {
 
 namespace {
 
-int playGame(const GameOptions& options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay) {
+int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay) {
     registerGameComponents();
     resetRunState();
     const uint64_t seed = options.seed.value_or(freshSeed());
@@ -150,10 +171,12 @@ int playGame(const GameOptions& options, const std::string& dataDir, bool readOn
 
     if (replay) replay->restoreStore(world.prefs());
     world.traceEvent("run_started", {{"seed", seed}});
+    if (!replay) options = withSettingsFiles(world, options);  // a replay's store holds what they gave
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
     if (options.playBy) choosePlayBy(world, *options.playBy);
+    applyTargetScale(world);
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 

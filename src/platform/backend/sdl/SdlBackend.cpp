@@ -17,6 +17,7 @@
 #include "platform/backend/ResidentMemory.h"
 #include "platform/backend/sdl/SdlCanvas.h"
 #include "platform/backend/sdl/SdlInputReader.h"
+#include "platform/backend/sdl/WindowGone.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -85,10 +86,15 @@ void setWindowIcon(World& world, SDL_Window* window) {
 class SdlBackend : public Backend {
 public:
     SdlBackend(WindowPtr window, std::unique_ptr<SdlCanvas> canvas, WindowSettings settings, Vec2 windowed)
-        : window_(std::move(window)), canvas_(std::move(canvas)), settings_(settings), windowed_(windowed) {}
+        : window_(std::move(window)),
+          canvas_(std::move(canvas)),
+          settings_(settings),
+          windowed_(windowed),
+          windowGone_(window_.get()) {}
     ~SdlBackend() override {
         canvas_.reset();
         window_.reset();
+        windowGone_.settle();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -131,9 +137,16 @@ public:
                     else if (const auto key = playKey(e.key); key && !e.key.repeat)
                         keys.push_back(*key);
                     break;
+                case SDL_SYSWMEVENT:
+                    windowGone_.notice(e);
+                    break;
                 default:
                     reader_.handle(e, window);
             }
+        }
+        if (windowGone_.gone()) {  // destroyed from outside: end as a close would, the store saved
+            if (open) world.log(LogLevel::Info, "Window: destroyed from outside; ending the run");
+            return false;
         }
         input = reader_.snapshot(world.input());
         input.appEvents = std::move(events);
@@ -266,6 +279,7 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     WindowSettings settings_;
     Vec2 windowed_;  // the window's size when not full screen: what it opened at, or was last
+    WindowGone windowGone_;
     HeldChord kioskExit_{kKioskExitHold};
     SdlInputReader reader_;
     Uint64 lastCounter_ = 0;
