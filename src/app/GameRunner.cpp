@@ -9,8 +9,10 @@
 
 #include "app/GameComponents.h"
 #include "app/PrintPrefs.h"
+#include "app/SettingsFiles.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
+#include "app/replay/Recording.h"
 #include "platform/backend/EndSignals.h"
 #include "platform/backend/FullScreenChoice.h"
 #include "platform/backend/Paths.h"
@@ -21,6 +23,7 @@
 #include "platform/prefs/DataFolderLock.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/scenes/SceneLoader.h"
+#include "interaction/BiggerTargets.h"
 #include "interaction/PlayByInput.h"
 #include "shell/Journey.h"
 #include "shell/LanguageSetting.h"
@@ -56,6 +59,20 @@ uint64_t freshSeed() {
     return ((uint64_t(system()) << 32) | system()) & uint64_t(LLONG_MAX);
 }
 
+// What a replay saw: its rules, or that the recording no longer fits (status 2).
+int replayEnded(const Replay& replay, const MonkeyRules& rules, int status) {
+    if (!replay.misfit().empty()) {
+        std::fprintf(stderr, "noodle-kitchen: %s\n", replay.misfit().c_str());
+        return 2;
+    }
+    for (const auto& b : rules.broken()) std::printf("Replay: broken rule at %s\n", b.c_str());
+    if (rules.broken().empty()) std::puts("Replay: every rule held");
+    return rules.broken().empty() ? status : 1;
+}
+
+// The run itself, on a data folder that is locked already ("" for a replay: the store in memory).
+int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay);
+
 }  // namespace
 
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
@@ -67,8 +84,39 @@ void setUpScreen(nk::World& world, const GameOptions& options) {
         world.setFullScreen(options.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0));
 }
 
-int runGame(const GameOptions& options) {
+namespace {
+
+// The settings files give the run's starting values; a school's locked ones hold against the
+// command line too.
+GameOptions withSettingsFiles(nk::World& world, GameOptions options) {
+    std::vector<std::string> problems;
+    options.kiosk = applySettingsFiles(world, settingsFilesFor([](const char* name) { return std::getenv(name); }),
+                                       options.kiosk, problems);
+    for (const std::string& problem : problems) std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+    const nk::PrefStore& store = world.prefs();
+    if (store.pinned(kSoundKey)) options.mute = false;
+    if (store.pinned(nk::kFullScreenKey)) options.fullScreen.reset();
+    if (store.pinned(kLanguageKey)) options.language.reset();
+    if (store.pinned(kPlayByKey)) options.playBy.reset();
+    return options;
+}
+
+}  // namespace
+
+int runGame(const GameOptions& given) {
     nk::catchEndSignals();  // from the start: a request while the first scene loads saves and ends too
+    GameOptions options = given;
+    std::unique_ptr<Replay> replay;
+    if (options.replay) {
+        std::string error;
+        replay = Replay::read(*options.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "noodle-kitchen: %s\n", error.c_str());
+            return 2;
+        }
+        replay->startFrom(options);
+        return playGame(options, "", false, std::move(replay));  // the recorded store, in memory only
+    }
     const std::string dataDir = dataDirFor(options);
     if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
         std::fprintf(stderr,
@@ -76,35 +124,29 @@ int runGame(const GameOptions& options) {
                      "give --data-dir a folder the game may write to\n");
         return 2;
     }
-    // What the run holds until its last frame. On the heap: in the browser the frames come after
-    // runGame has handed the page back (see driveFrames), and they are the last to let go of it.
-    struct Run {
-        std::unique_ptr<nk::DataFolderLock> dataLock;
-        std::unique_ptr<nk::Engine> engine;
-        PlayByInput ways;
-        std::unique_ptr<Autoplay> autoplay;
-        std::unique_ptr<Monkey> monkey;
-        std::unique_ptr<nk::Backend> backend;
-    };
-    const auto held = std::make_shared<Run>();
     std::string problem;
     if (options.printPrefs) {
         if (nk::DataFolderLock::lookable(dataDir, problem)) return printPrefs(dataDir);
         std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
         return 2;
     }
-    held->dataLock = nk::DataFolderLock::take(dataDir, problem);  // held until the run ends
-    if (!held->dataLock) {
+    const auto dataLock = nk::DataFolderLock::take(dataDir, problem);  // held until the run ends
+    if (!dataLock) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
         return 2;
     }
-    const bool readOnly = !held->dataLock->writable(problem);
+    const bool readOnly = !dataLock->writable(problem);
     if (readOnly)  // a child still plays; the grown-ups' panel says so too
         std::fprintf(stderr,
                      "noodle-kitchen: the data folder '%s' cannot be written to (%s): the game plays, but what is "
                      "earned is kept only until it ends\n",
                      dataDir.c_str(), problem.c_str());
+    return playGame(options, dataDir, readOnly, nullptr);
+}
 
+namespace {
+
+int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay) {
     registerGameComponents();
     resetRunState();
     const uint64_t seed = options.seed.value_or(freshSeed());
@@ -119,19 +161,37 @@ int runGame(const GameOptions& options) {
                                  .traceFile = options.traceFile,
                                  .adsLatency = options.adsLatency,
                                  .adsFill = options.adsFill};
-    held->engine = std::make_unique<nk::Engine>(config);
-    nk::World& world = held->engine->world();
+    // What the run holds until its last frame. On the heap: in the browser the frames come after
+    // playGame has handed the page back (see driveFrames), and they are the last to let go of it.
+    struct Play {
+        explicit Play(const nk::WorldConfig& config) : engine(config) {}
+        nk::Engine engine;
+        PlayByInput ways;
+        std::unique_ptr<Autoplay> autoplay;
+        std::unique_ptr<Monkey> monkey;
+        std::unique_ptr<Replay> replay;
+        MonkeyRules replayRules;
+        std::unique_ptr<Recorder> recorder;
+        std::unique_ptr<nk::Backend> backend;
+    };
+    const auto held = std::make_shared<Play>(config);
+    Play* p = held.get();
+    p->replay = std::move(replay);
+    nk::World& world = p->engine.world();
     if (!world.outputsOpen()) {
         std::fprintf(stderr, "noodle-kitchen: cannot write the log file '%s' or the trace file '%s'\n",
                      options.logFile.c_str(), options.traceFile.c_str());
         return 2;
     }
 
+    if (p->replay) p->replay->restoreStore(world.prefs());
     world.traceEvent("run_started", {{"seed", seed}});
+    if (!p->replay) options = withSettingsFiles(world, options);  // a replay's store holds what they gave
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
     if (options.playBy) choosePlayBy(world, *options.playBy);
+    applyTargetScale(world);
     if (options.mute) muteSound(world);
     applySoundSetting(world);
 
@@ -139,22 +199,48 @@ int runGame(const GameOptions& options) {
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
     // Taps, keys or a switch become the pointer the game knows, whoever plays: a child or the autoplay.
-    PlayByInput* ways = &held->ways;
-    run.driver = [ways](nk::World& w, nk::Input& in) { ways->translate(w, in); };
+    run.driver = [p](nk::World& w, nk::Input& in) { p->ways.translate(w, in); };
     if (options.autoplay) {
-        Autoplay* autoplay = (held->autoplay = std::make_unique<Autoplay>(options.dishes, ways)).get();
-        run.driver = [autoplay, ways](nk::World& w, nk::Input& in) {
-            autoplay->drive(w, in);
-            ways->translate(w, in);
+        p->autoplay = std::make_unique<Autoplay>(options.dishes, &p->ways);
+        run.driver = [p](nk::World& w, nk::Input& in) {
+            p->autoplay->drive(w, in);
+            p->ways.translate(w, in);
         };
-        run.done = [autoplay](nk::World&) { return autoplay->finished(); };
+        run.done = [p](nk::World&) { return p->autoplay->finished(); };
     }
     if (options.monkey) {
-        Monkey* monkey = (held->monkey = std::make_unique<Monkey>(*options.monkey, seed)).get();
-        run.driver = [monkey](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
-        run.done = [monkey](nk::World& w) {
-            monkey->check(w);
-            return monkey->finished();
+        p->monkey = std::make_unique<Monkey>(*options.monkey, seed);
+        run.driver = [p](nk::World& w, nk::Input& in) { p->monkey->drive(w, in); };
+        run.done = [p](nk::World& w) {
+            p->monkey->check(w);
+            if (p->monkey->brokeARule() && p->recorder) p->recorder->endSoon();
+            return p->monkey->finished();
+        };
+    }
+    if (p->replay) {
+        world.log().keepLines(true);  // the rules read each frame's lines
+        run.frameStep = [p] { return p->replay->step(); };
+        run.driver = [p](nk::World& w, nk::Input& in) {
+            p->replay->drive(w, in);
+            p->ways.translate(w, in);
+        };
+        run.done = [p](nk::World& w) {
+            p->replayRules.check(w);
+            return p->replay->finished() || !p->replay->misfit().empty();
+        };
+    }
+    // A monkey's run is kept in memory, for the file it writes when a rule breaks. What is recorded is
+    // what the player gave, before the way to play turns it into the pointer.
+    if (options.record || options.monkey) {
+        p->recorder = std::make_unique<Recorder>(options, seed, world.prefs());
+        world.log().keepLines(true);  // the lines a player logs are part of what it did
+        run.driver = [p, play = std::move(run.driver)](nk::World& w, nk::Input& in) {
+            p->recorder->beforePlayer(w);
+            play(w, in);
+        };
+        run.taken = [p](nk::World& w, const nk::Input& in, float step) {
+            p->recorder->taken(w, in, step);
+            if (!p->monkey) w.log().clearLines();  // nobody else reads them
         };
     }
     if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
@@ -166,18 +252,29 @@ int runGame(const GameOptions& options) {
         return 2;
     };
     run.pacing = options.headless ? nk::Pacing::FlatOut : nk::Pacing::Display;
-    run.finish = [held, sceneError](int status, std::exception_ptr failure) {
+    run.finish = [held, sceneError, record = options.record, seed](int status, std::exception_ptr failure) {
+        Play* p = held.get();
+        nk::World& w = p->engine.world();
         if (failure) {
             try {
                 std::rethrow_exception(failure);
             } catch (const nk::SceneError& e) {
-                return sceneError(held->engine->world(), e);
+                return sceneError(w, e);
             }
         }
-        if (held->autoplay) std::fputs(held->autoplay->report().c_str(), stdout);
-        if (!held->monkey) return status;
-        std::fputs(held->monkey->report(held->engine->world()).c_str(), stdout);
-        return held->monkey->brokeARule() ? 1 : status;
+        if (p->autoplay) std::fputs(p->autoplay->report().c_str(), stdout);
+        if (p->replay) return replayEnded(*p->replay, p->replayRules, status);
+        std::string recorded;
+        if (p->recorder && (record || p->monkey->brokeARule())) {
+            const std::string path = record.value_or("noodle-monkey-seed-" + std::to_string(seed) + ".jsonl");
+            std::string error;
+            recorded = p->recorder->write(path, error)
+                           ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
+                           : "Monkey: " + error + "\n";
+        }
+        if (!p->monkey) return status;
+        std::fputs((p->monkey->report(w) + (p->monkey->brokeARule() ? recorded : "")).c_str(), stdout);
+        return p->monkey->brokeARule() ? 1 : status;
     };
     try {
         const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
@@ -187,15 +284,17 @@ int runGame(const GameOptions& options) {
         if (options.headless) {
             auto headless = std::make_unique<nk::HeadlessBackend>();
             if (!options.screenshots.empty() && !headless->openFrames(world)) return 1;
-            held->backend = std::move(headless);
+            p->backend = std::move(headless);
         } else {
-            held->backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
+            p->backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
         }
-        if (!held->backend) return 1;
-        return nk::runLoop(world, *held->backend, std::move(run));
+        if (!p->backend) return 1;
+        return nk::runLoop(world, *p->backend, std::move(run));
     } catch (const nk::SceneError& e) {
         return sceneError(world, e);
     }
 }
+
+}  // namespace
 
 }  // namespace noodle

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_image, SDL2_ttf, freetype and the Ogg Vorbis decoder (libogg, libvorbis) for the
-# browser with emcc, from Debian's own source packages, into PREFIX (include/ and lib/). Emscripten's SDL ports would download their
+# Builds SDL2, SDL2_image, SDL2_ttf, freetype, the Ogg Vorbis decoder (libogg, libvorbis) and the
+# expat XML reader for the browser with emcc, from Debian's own source packages, into PREFIX (include/ and lib/). Emscripten's SDL ports would download their
 # sources from the internet; Debian's sources come through apt, from the places this machine already
 # installs its packages from (its deb lines, read as deb-src lines in an apt set-up of our own, so the
 # machine's apt is left as it was).
@@ -26,7 +26,7 @@ apt_get() {
         -o Dir::State::Lists="$work/apt/lists" -o APT::Sandbox::User=root "$@"
 }
 apt_get update >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; exit 1; }
-(cd "$work/src" && apt_get source libsdl2 libsdl2-image libsdl2-ttf freetype libogg libvorbis) >"$work/source.log" 2>&1 ||
+(cd "$work/src" && apt_get source libsdl2 libsdl2-image libsdl2-ttf freetype libogg libvorbis expat) >"$work/source.log" 2>&1 ||
     { cat "$work/source.log" >&2; exit 1; }
 src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 
@@ -100,4 +100,16 @@ library vorbis "$vorbis/lib" -I"$vorbis/lib" -- analysis.c bitrate.c block.c cod
     floor1.c info.c lookup.c lpc.c lsp.c mapping0.c mdct.c psy.c registry.c res0.c sharedbook.c smallft.c \
     synthesis.c window.c
 library vorbisfile "$vorbis/lib" -- vorbisfile.c
-echo "built SDL2, SDL2_image, SDL2_ttf, freetype, libogg and libvorbis for the browser in $prefix"
+# expat: its configuration header, as its build would write it for this target.
+expat="$(src expat)/expat"
+cat > "$work/expat_config.h" <<'CONFIG'
+#define BYTEORDER 1234
+#define HAVE_MEMMOVE 1
+#define HAVE_GETRANDOM 1
+#define XML_NS 1
+#define XML_DTD 1
+#define XML_CONTEXT_BYTES 1024
+CONFIG
+library expat "$expat/lib" -I"$work" -DHAVE_EXPAT_CONFIG_H -Wno-format -- xmlparse.c xmlrole.c xmltok.c
+cp "$expat/lib/expat.h" "$expat/lib/expat_external.h" "$prefix/include/"
+echo "built SDL2, SDL2_image, SDL2_ttf, freetype, libogg, libvorbis and expat for the browser in $prefix"

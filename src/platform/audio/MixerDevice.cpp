@@ -1,10 +1,10 @@
 #include "platform/audio/MixerDevice.h"
 
 #include <SDL.h>
-#ifndef __EMSCRIPTEN__  // the browser has Web Audio, no ALSA
+#include <vorbis/vorbisfile.h>
+#ifdef NOODLE_QUIET_ALSA
 #include <alsa/asoundlib.h>
 #endif
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ constexpr int kChannels = 32;
 constexpr int kRate = 44100;
 constexpr int kSpeakers = 2;
 
-#ifndef __EMSCRIPTEN__
+#ifdef NOODLE_QUIET_ALSA
 // ALSA writes its own lines to standard error while SDL looks for a sound card (eight of them on a
 // machine with none); SDL's error already says what failed, and that goes to the log.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
@@ -179,7 +179,7 @@ void MixerDevice::mix(int16_t* out, size_t samples) {
 }
 
 std::unique_ptr<AudioDevice> openMixerDevice(std::string& error) {
-#ifndef __EMSCRIPTEN__
+#ifdef NOODLE_QUIET_ALSA
     snd_lib_error_set_handler(quietAlsa);
 #endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -5,10 +5,20 @@
 #include <memory>
 
 #include "platform/backend/EndSignals.h"
+#include "platform/backend/FullScreenChoice.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace nk {
+
+void applyAppEvents(World& world, const std::vector<AppEvent>& events) {
+    for (const AppEvent& e : events) switch (e.kind) {
+            case AppEvent::Kind::ToggleFullScreen: chooseFullScreen(world, !world.fullScreen()); break;
+            case AppEvent::Kind::Leave: world.setPaused(true); break;
+            case AppEvent::Kind::Return: world.setPaused(false); break;
+            case AppEvent::Kind::Resize: world.setScreenSize(e.size); break;
+        }
+}
 
 namespace {
 
@@ -32,7 +42,8 @@ public:
 
     int end() {
         if (const int signal = endSignal())
-            world_.log(LogLevel::Info, std::string("Run: asked to end (") + sigabbrev_np(signal) + "); the store is written");
+            world_.log(LogLevel::Info,
+                       std::string("Run: asked to end (") + sigabbrev_np(signal) + "); the store is written");
         world_.prefs().save();  // quitting writes the store
         if (options_.finish) return options_.finish(status_, failure_);
         if (failure_) std::rethrow_exception(failure_);
@@ -44,9 +55,12 @@ private:
         if (world_.quitRequested() || endSignal()) return false;
         Input input;
         if (!backend_.poll(world_, input)) return false;
+        const float step = options_.frameStep ? options_.frameStep() : backend_.frameStep();
         if (options_.driver) options_.driver(world_, input);
+        if (options_.taken) options_.taken(world_, input, step);
+        applyAppEvents(world_, input.appEvents);
         world_.setInput(std::move(input));
-        world_.step(backend_.frameStep());
+        world_.step(step);
         backend_.present(world_);
         const double ranFor = world_.time().realtimeSinceStartup;
         while (nextShot_ < options_.screenshots.size() && ranFor + 1e-6 >= options_.screenshots[nextShot_].time) {
