@@ -253,8 +253,8 @@ int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std
     };
     run.pacing = options.headless ? nk::Pacing::FlatOut : nk::Pacing::Display;
     run.finish = [held, sceneError, record = options.record, seed](int status, std::exception_ptr failure) {
-        Play* p = held.get();
-        nk::World& w = p->engine.world();
+        Play& ended = *held;
+        nk::World& w = ended.engine.world();
         if (failure) {
             try {
                 std::rethrow_exception(failure);
@@ -262,19 +262,19 @@ int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std
                 return sceneError(w, e);
             }
         }
-        if (p->autoplay) std::fputs(p->autoplay->report().c_str(), stdout);
-        if (p->replay) return replayEnded(*p->replay, p->replayRules, status);
+        if (ended.autoplay) std::fputs(ended.autoplay->report().c_str(), stdout);
+        if (ended.replay) return replayEnded(*ended.replay, ended.replayRules, status);
         std::string recorded;
-        if (p->recorder && (record || p->monkey->brokeARule())) {
+        if (ended.recorder && (record || ended.monkey->brokeARule())) {
             const std::string path = record.value_or("noodle-monkey-seed-" + std::to_string(seed) + ".jsonl");
             std::string error;
-            recorded = p->recorder->write(path, error)
+            recorded = ended.recorder->write(path, error)
                            ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
                            : "Monkey: " + error + "\n";
         }
-        if (!p->monkey) return status;
-        std::fputs((p->monkey->report(w) + (p->monkey->brokeARule() ? recorded : "")).c_str(), stdout);
-        return p->monkey->brokeARule() ? 1 : status;
+        if (!ended.monkey) return status;
+        std::fputs((ended.monkey->report(w) + (ended.monkey->brokeARule() ? recorded : "")).c_str(), stdout);
+        return ended.monkey->brokeARule() ? 1 : status;
     };
     try {
         const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too

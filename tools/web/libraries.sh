@@ -100,12 +100,13 @@ library vorbis "$vorbis/lib" -I"$vorbis/lib" -- analysis.c bitrate.c block.c cod
     floor1.c info.c lookup.c lpc.c lsp.c mapping0.c mdct.c psy.c registry.c res0.c sharedbook.c smallft.c \
     synthesis.c window.c
 library vorbisfile "$vorbis/lib" -- vorbisfile.c
-# expat: its configuration header, as its build would write it for this target.
+# expat: its configuration header, as its build would write it for this target. The page's C library
+# has no getrandom, so expat seeds its hash from the clock: it reads only the game's own pictures.
 expat="$(src expat)/expat"
 cat > "$work/expat_config.h" <<'CONFIG'
 #define BYTEORDER 1234
 #define HAVE_MEMMOVE 1
-#define HAVE_GETRANDOM 1
+#define XML_POOR_ENTROPY 1
 #define XML_NS 1
 #define XML_DTD 1
 #define XML_CONTEXT_BYTES 1024
