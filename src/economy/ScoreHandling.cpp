@@ -107,4 +107,20 @@ nk::Sequence ScoreHandling::GenerateCoin(nk::Ref<nk::Object> pos) {
     world().destroy(coin);
 }
 
+void ScoreHandling::Flash() {
+    if (_refText && !blinking_) StartSequence(Blink());
+}
+
+nk::Sequence ScoreHandling::Blink() {
+    blinking_ = true;
+    const nk::Color usual = _refText->color;
+    for (int blink = 0; blink < 3; ++blink) {
+        _refText->color = {0.86f, 0.2f, 0.14f, 1};
+        co_await nk::Wait(0.15f);
+        _refText->color = usual;
+        co_await nk::Wait(0.15f);
+    }
+    blinking_ = false;
+}
+
 }  // namespace noodle

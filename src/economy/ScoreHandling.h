@@ -35,6 +35,8 @@ public:
     // Takes the coins if the total allows it; otherwise logs "not enough coin" and changes nothing.
     void DeductScore(int SubScore);
     void SaveScore();
+    // The total blinks red a few times: there are too few coins for what was asked.
+    void Flash();
 
     void endscene() { StepComplete{}.endscene(*this); }
     void NextEffect();
@@ -45,12 +47,14 @@ public:
 private:
     nk::Sequence CoinEffect(int NoOfCoin, nk::Ref<nk::Object> Pos);
     nk::Sequence GenerateCoin(nk::Ref<nk::Object> pos);
+    nk::Sequence Blink();
     // Runs the callback at once when there is one; it asks nothing of the player.
     void OpenParental(const std::function<void()>& callBack);
     // Shows, and traces, a total that has just changed.
     void totalChanged();
 
     nk::Ref<nk::TextLabel> _refText;
+    bool blinking_ = false;
 };
 
 }  // namespace noodle

@@ -6,13 +6,20 @@
 #include "economy/UnlockItem.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/motion/MotionEngine.h"
 
 namespace noodle {
+
+namespace {
+constexpr float kShakeDegrees = 6;  // a no-nod of the pay row
+constexpr float kShakeSeconds = 0.5f;
+}  // namespace
 
 nk::RunStatic<nk::Ref<ScoreLocking>> ScoreLocking::instance;
 
 void ScoreLocking::describe(nk::Describe<ScoreLocking>& d) {
     d.field("ScoreForLock", &ScoreLocking::ScoreForLock);
+    d.field("PayRow", &ScoreLocking::PayRow);
     d.method("CheckScore", &ScoreLocking::CheckScore);
     StepComplete::describe(d);
 }
@@ -31,6 +38,9 @@ void ScoreLocking::CheckScore() {
     }
     if (counter->MainScore < ScoreForLock) {
         world().log("Not Enough Score Please Watch Vedio and Get more Score");
+        if (PayRow && nk::Motion::Count(PayRow.get()) == 0)
+            nk::Motion::PunchRotation(PayRow.get(), {0, 0, kShakeDegrees}, {.duration = kShakeSeconds, .vibrato = 8});
+        counter->Flash();
         return;
     }
     world().log("deduct score::" + std::to_string(ScoreForLock));

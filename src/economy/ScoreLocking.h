@@ -1,6 +1,7 @@
 // ScoreLocking: the coin unlock. It sits on the coin pop-up, whose pay control calls `CheckScore`:
 // with coins enough for `ScoreForLock` it takes them, closes the pop-up and opens the lock tapped last
-// (UnlockItem::_ClickObjt). Without enough it only logs, and the pop-up stays open for a video.
+// (UnlockItem::_ClickObjt). Without enough the pay row (`PayRow`) shakes and the coin counter
+// flashes, so the child sees the coins are too few, and the pop-up stays open for a video.
 //
 // It closes the pop-up it sits on rather than asking the selection screen to, so the same pop-up
 // serves the locks of any scene (the cutting steps' lists hold no selection controller).
@@ -17,6 +18,7 @@ class ScoreLocking : public nk::Component {
 public:
     static nk::RunStatic<nk::Ref<ScoreLocking>> instance;  // the one created last; nothing reads it
     int ScoreForLock = 0;                                  // the price, in coins
+    nk::Ref<nk::Object> PayRow;                            // shakes when the coins are too few
 
     void Awake() override;
 

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/motion/MotionEngine.h"
 #include "platform/tween/TweenEngine.h"
 
 namespace noodle {
@@ -15,6 +16,7 @@ void s1::describe(nk::Describe<s1>& d) {
     d.method("btneffect", &s1::btneffect);
     d.method("play", &s1::play);
     d.method("rateus", &s1::rateus);
+    d.method("home", &s1::home);
     d.needs({"name", "play", "rateus", "bgsound"});
 }
 
@@ -55,5 +57,14 @@ void s1::btneffect() {
 }
 
 void s1::play() { world().loadScene("Scene7"); }
+
+void s1::home() { world().loadScene("MainMenu"); }
+
+// The star button opens nothing here, but a tap on it is answered: a swing that settles back.
+void s1::rateus() {
+    nk::Object* button = world().findNeeded("rateus");
+    if (button && nk::Motion::Count(button) == 0)
+        nk::Motion::PunchRotation(button, {0, 0, 40}, {.duration = 0.9f, .vibrato = 5});
+}
 
 }  // namespace noodle

@@ -12,7 +12,9 @@ bool DropTarget::take(nk::BoxCollider& entering, bool keepsHandle) {
     dg* handle = item.getComponent<dg>();
     if (!handle || !handle->held()) return false;
     world().log("hit is::" + item.tag());
-    playPickUpSound(world());
+    // A tool's stroke (the knife kept in the hand) had its pick-up sound when it was picked up: one
+    // sound a stroke.
+    if (!keepsHandle) playPickUpSound(world());
     playVoiceCheer(world());
     if (!keepsHandle) {
         world().destroy(handle);

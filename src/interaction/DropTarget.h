@@ -1,13 +1,15 @@
 // DropTarget: the drop target of a cooking step, on the target's trigger volume (the bowl, the
 // machine, the pan). When an item the child is holding enters it, the target
 //   1. writes "hit is::" and the item's tag to the log,
-//   2. plays a pick-up sound ("random" 1..14) and a voice cheer ("v" 1..10),
+//   2. plays a pick-up sound ("random" 1..14; not for a tool's stroke, whose pick-up played one) and a
+//      voice cheer ("v" 1..10),
 //   3. takes the item's drag handle and collider away (the drag ends there and the item can never
 //      come in again), unless its route keeps them (the knife of the cutting steps); an item with no
 //      route here keeps them, unless the target says otherwise (`keepsUnrouted`),
 //   4. does what the target itself adds (`OnTaken`), then starts the controller's sequence for that
 //      tag as a sequence of its own.
-// Only a held item is taken: one hopping home after a release elsewhere passes through untouched.
+// Only a held item is taken: one hopping home after a release elsewhere passes through untouched,
+// though a finger that catches it inside and lets go there drops it (dg).
 //
 // A step's target lists its routes once:
 //

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "interaction/DropTarget.h"
+#include "interaction/HintHand.h"
 #include "interaction/ScrollList.h"
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
@@ -26,6 +27,7 @@ constexpr int kLongestCarry = 600;     // frames: a carry that cannot arrive sti
 constexpr int kRingOrder = 1200;       // above everything, the full-screen ads too
 constexpr float kRingMargin = 1.2f;    // the ring stands a little outside what it marks
 constexpr float kRowHeight = 0.8f;     // stops this close in height read as one row
+constexpr float kHandReach = 2.0f;     // a hand this near a stop points at it
 
 nk::Vec3 middleOf(const nk::Object& o) {
     if (auto* box = o.getComponent<nk::BoxCollider>()) {
@@ -149,6 +151,7 @@ void PlayByInput::byRing(nk::World& world, nk::Input& input, PlayBy way) {
 }
 
 void PlayByInput::findStops(nk::World& world) {
+    const std::vector<nk::Ref<nk::Object>> before = stops_;
     stops_.clear();
     if (world.ads().showingFullScreen()) {  // the ad covers the game: its close control is all there is
         if (nk::Object* close = world.find("HouseAdClose"); close && close->activeInHierarchy()) stops_.push_back(close);
@@ -182,7 +185,30 @@ void PlayByInput::findStops(nk::World& world) {
     const bool stillThere = std::any_of(stops_.begin(), stops_.end(), [this](const nk::Ref<nk::Object>& s) {
         return s.get() == ringOn_.get();
     });
-    if (!stillThere) ringOn_ = stops_.empty() ? nullptr : stops_.front().get();
+    // A hand points at something new (an item made ready): the ring goes there, once.
+    nk::Object* first = firstStop(world);
+    const bool fresh = std::none_of(before.begin(), before.end(),
+                                    [first](const nk::Ref<nk::Object>& s) { return s.get() == first; });
+    if (!stillThere || (fresh && !stops_.empty() && first != stops_.front().get())) ringOn_ = first;
+}
+
+nk::Object* PlayByInput::firstStop(nk::World& world) const {
+    if (stops_.empty()) return nullptr;
+    // Where a hand points, the ring goes first: the stop nearest to a hand that shows, within reach.
+    nk::Object* nearest = stops_.front().get();
+    float best = kHandReach;
+    for (nk::Component* c : world.components()) {
+        auto* hand = dynamic_cast<HintHand*>(c);
+        if (!hand || !hand->shown() || !hand->isActiveAndEnabled()) continue;
+        for (const nk::Ref<nk::Object>& stop : stops_) {
+            const float d = nk::distance(hand->object().position(), middleOf(*stop));
+            if (d < best) {
+                best = d;
+                nearest = stop.get();
+            }
+        }
+    }
+    return nearest;
 }
 
 void PlayByInput::moveRing(int by) {

@@ -9,7 +9,8 @@
 // Keys and switch: a bright ring ("PlayRing") stands on one of the things that can be used now:
 // the buttons, the cards a list shows and the items that can be picked up, that a tap at their
 // middle would reach (so not what a pop-up's veil covers), in reading order; or the close control
-// of a full-screen ad. Next and Previous move it (keys play); in switch play it steps by itself at
+// of a full-screen ad. It goes first to the stop a hint hand points at (the item to pick up, or
+// while one is held the place the step's hands show), else the first. Next and Previous move it (keys play); in switch play it steps by itself at
 // the grown-up's pace. Select taps a button or card; on an item it picks the item up, and the ring
 // then goes between the places that take it; Select there carries the item over (a tool like the
 // knife goes in and comes back out, one stroke) and lets go. PutBack lets go of the item, which
@@ -52,6 +53,7 @@ private:
     void byTaps(nk::World& world, nk::Input& input);
     void byRing(nk::World& world, nk::Input& input, PlayBy way);
     void findStops(nk::World& world);
+    nk::Object* firstStop(nk::World& world) const;
     void moveRing(int by);
     void select(nk::World& world);
     void act(nk::World& world);

@@ -143,7 +143,9 @@ bool TouchButton::onStage() const {
 }
 
 bool TouchButton::hitsOwnCollider(nk::Vec2 screen, float maxDistance) const {
-    return distanceTo(screen, maxDistance).has_value();
+    const auto* collider = object().getComponent<nk::BoxCollider>();
+    return collider && viewCamera &&
+           collider->raycast(viewCamera->screenPointToRay(screen), maxDistance, world().physics().targetScale());
 }
 
 std::optional<float> TouchButton::distanceTo(nk::Vec2 screen, float maxDistance) const {
@@ -153,9 +155,12 @@ std::optional<float> TouchButton::distanceTo(nk::Vec2 screen, float maxDistance)
 }
 
 bool TouchButton::hitsFirst(nk::Vec2 screen) const {
-    const std::optional<float> distance = distanceTo(screen, 1e8f);
-    if (!distance) return false;
-    return !world().physics().raycast(viewCamera->screenPointToRay(screen), *distance - kCoverMargin);
+    const nk::Ray ray = viewCamera->screenPointToRay(screen);
+    if (const std::optional<float> distance = distanceTo(screen, 1e8f))
+        return !world().physics().raycast(ray, *distance - kCoverMargin);
+    // Beside the button: bigger targets may give it the finger.
+    const auto hit = world().physics().pick(ray);
+    return hit && hit->collider == object().getComponent<nk::BoxCollider>();
 }
 
 bool TouchButton::scaleStep(nk::Vec3 defaultScale, float from, float to, double startedAt) {

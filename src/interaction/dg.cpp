@@ -1,10 +1,14 @@
 #include "interaction/dg.h"
 
+#include <vector>
+
+#include "interaction/DropTarget.h"
 #include "interaction/SceneObjects.h"
 #include "interaction/WhileHeld.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenEngine.h"
@@ -25,6 +29,7 @@ void dg::OnPointerDown() {
     offset = object().position() - pointerWorldPoint();
     setSortingOrder(kHeldSortingOrder);
     // Caught while still hopping home: the hop stops, or it would pull the item from under the finger.
+    caughtMidHop_ = nk::Motion::Count(&object()) > 0;
     nk::Motion::Kill(&object());
     nk::Tween::Pause(&object());
     const WhileHeld* step = world().findComponent<WhileHeld>();
@@ -54,6 +59,7 @@ void dg::OnPointerDrag() {
 
 void dg::OnPointerUp() {
     if (!held_) return;  // a finger lifted from an item that was never picked up
+    if (caughtMidHop_ && takenWhereLetGo()) return;
     held_ = false;
     world().input().cursorVisible = true;
     setSortingOrder(Sortorder);
@@ -61,6 +67,27 @@ void dg::OnPointerUp() {
     nk::Motion::LocalJump(&object(), {myPos.x, myPos.y, 0}, {.jumpPower = 2, .numJumps = 1, .duration = 0.8f});
     if (const WhileHeld* step = world().findComponent<WhileHeld>()) step->switchHints(object(), false);
     ActionUpEvent.raise();
+}
+
+// An item caught on its hop home may have been inside its target all along, where no new entry comes:
+// letting go there counts as the drop it would have been.
+bool dg::takenWhereLetGo() {
+    caughtMidHop_ = false;
+    auto* mine = object().getComponent<nk::BoxCollider>();
+    if (!mine || !mine->isActiveAndEnabled()) return false;
+    const nk::Box box = mine->worldBox();
+    std::vector<nk::BoxCollider*> targets;
+    for (nk::Component* c : world().components())
+        if (auto* t = dynamic_cast<nk::BoxCollider*>(c); t && t != mine && t->isTrigger && t->isActiveAndEnabled() &&
+                                                          t->object().getComponent<DropTarget>() &&
+                                                          t->worldBox().overlaps(box))
+            targets.push_back(t);
+    for (nk::BoxCollider* t : targets) {
+        for (auto& c : t->object().components())
+            if (dynamic_cast<DropTarget*>(c.get())) c->OnTriggerEnter(mine);
+        if (destroyed()) return true;  // taken: the target ended the drag
+    }
+    return false;
 }
 
 // Pointer events only come while there is a main camera.

@@ -30,6 +30,7 @@ public:
     bool held() const { return held_; }
 
 private:
+    bool takenWhereLetGo();
     nk::Vec3 pointerWorldPoint() const;
     void setSortingOrder(int order);
 
@@ -38,6 +39,7 @@ private:
     int flag1 = 0;         // 1 while Pos holds a reference for the movement check
     int flag2 = 0;         // cleared by the movement check
     bool held_ = false;
+    bool caughtMidHop_ = false;  // picked up while hopping home, perhaps already inside a target
     // (The game's third flag, flagb, was never read or written, so it is not here.)
 };
 

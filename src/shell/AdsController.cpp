@@ -92,6 +92,14 @@ void AdsController::RequestRewarded() {
     rewardedAd->loadAd(nk::AdRequest{});
 }
 
+bool AdsController::rewardedReady() const { return rewardedAd && rewardedAd->isLoaded(); }
+
+void AdsController::EnsureRewardedLoading() {
+    using State = nk::Ad::State;
+    const State state = rewardedAd ? rewardedAd->state() : State::Failed;
+    if (state != State::Loading && state != State::Loaded && state != State::Showing) RequestRewarded();
+}
+
 void AdsController::ShowInterstital() {
     if (interstitial && interstitial->isLoaded()) {
         interstitial->show();

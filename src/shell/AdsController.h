@@ -48,6 +48,10 @@ public:
     // Shows a rewarded video if one can be shown now, otherwise starts loading one. `callBack` runs
     // when the viewer has earned the reward; only the last call's action is kept.
     void ShowRewardedAd(std::function<void()> callBack);
+    // Whether a rewarded video is loaded and can be shown now.
+    bool rewardedReady() const;
+    // Starts loading a rewarded video unless one is loaded or on its way.
+    void EnsureRewardedLoading();
 
     void HandleOnAdClosed(nk::InterstitialAd& sender, const nk::AdEventArgs& args);
     void HandleRewardedAdClosed(nk::RewardedAd& sender, const nk::AdEventArgs& args);

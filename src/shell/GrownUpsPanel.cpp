@@ -10,6 +10,7 @@
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/text/Words.h"
+#include "interaction/BiggerTargets.h"
 #include "interaction/PlayBy.h"
 #include "shell/LanguageSetting.h"
 #include "shell/MainMenu.h"
@@ -59,6 +60,19 @@ const char* paceWords(int tenths) {
     }
 }
 
+void fade(nk::Object& button, bool faded) {
+    if (auto* renderer = button.getComponent<nk::SpriteRenderer>()) renderer->color.a = faded ? 0.45f : 1.0f;
+}
+
+// TRANSLATORS: how many times bigger than its picture a target takes the finger.
+const char* targetWords(int percent) {
+    switch (percent) {
+        case 125: return nk::N_("x1.25");
+        case 150: return nk::N_("x1.5");
+        default: return nk::N_("x1");
+    }
+}
+
 void show(nk::Object& button, const std::vector<nk::Sprite>& looks, bool on) {
     if (auto* renderer = button.getComponent<nk::SpriteRenderer>()) renderer->sprite = looks.at(on ? 0 : 1);
 }
@@ -81,10 +95,13 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.field("ScreenLooks", &GrownUpsPanel::ScreenLooks);
     d.check(twoLooks(&GrownUpsPanel::ScreenLooks));
     d.field("ScreenText", &GrownUpsPanel::ScreenText);
+    d.field("LanguageBtn", &GrownUpsPanel::LanguageBtn);
     d.field("LanguageText", &GrownUpsPanel::LanguageText);
+    d.field("PlayByBtn", &GrownUpsPanel::PlayByBtn);
     d.field("PlayByText", &GrownUpsPanel::PlayByText);
     d.field("PaceBtn", &GrownUpsPanel::PaceBtn);
     d.field("PaceText", &GrownUpsPanel::PaceText);
+    d.field("TargetsText", &GrownUpsPanel::TargetsText);
     d.field("SureBtn", &GrownUpsPanel::SureBtn);
     d.field("ResetText", &GrownUpsPanel::ResetText);
     d.field("KeepingText", &GrownUpsPanel::KeepingText);
@@ -95,6 +112,7 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.method("OnClickLanguage", &GrownUpsPanel::OnClickLanguage);
     d.method("OnClickPlayBy", &GrownUpsPanel::OnClickPlayBy);
     d.method("OnClickPace", &GrownUpsPanel::OnClickPace);
+    d.method("OnClickTargets", &GrownUpsPanel::OnClickTargets);
     d.method("OnClickReset", &GrownUpsPanel::OnClickReset);
     d.method("OnClickSure", &GrownUpsPanel::OnClickSure);
     d.method("Close", &GrownUpsPanel::Close);
@@ -131,11 +149,16 @@ void GrownUpsPanel::showSettings() {
     const PlayBy way = playBy(world());
     PlayByText->text = wayWords(way);
     PaceText->text = paceWords(switchPace(world()));
-    if (auto* renderer = PaceBtn->getComponent<nk::SpriteRenderer>())
-        renderer->color.a = way == PlayBy::switchKey ? 1.0f : 0.45f;
-    // A kiosk's screen is not the panel's to change: its button is there, faded, and does nothing.
-    if (auto* renderer = ScreenBtn->getComponent<nk::SpriteRenderer>())
-        renderer->color.a = world().fullScreenFixed() ? 0.45f : 1.0f;
+    TargetsText->text = targetWords(targetScale(world()));
+    fade(*PaceBtn, way != PlayBy::switchKey);
+    // A kiosk's screen and a school's locked settings are not the panel's to change: their buttons
+    // are there, faded, and do nothing.
+    const nk::PrefStore& store = world().prefs();
+    fade(*SoundBtn, store.pinned(kSoundKey));
+    fade(*MusicBtn, store.pinned(kMusicKey));
+    fade(*ScreenBtn, world().fullScreenFixed() || store.pinned(nk::kFullScreenKey));
+    fade(*LanguageBtn, store.pinned(kLanguageKey));
+    fade(*PlayByBtn, store.pinned(kPlayByKey));
     showKeeping();
 }
 
@@ -152,24 +175,28 @@ void GrownUpsPanel::showKeeping() {
 }
 
 void GrownUpsPanel::OnClickSound() {
+    if (fixed(kSoundKey)) return;
     Menu->OnClickSoundBtn();
     askNoMore(kResetTells);
     showSettings();
 }
 
 void GrownUpsPanel::OnClickMusic() {
+    if (fixed(kMusicKey)) return;
     setMusicOn(world(), !musicOn(world()));
     askNoMore(kResetTells);
     showSettings();
 }
 
 void GrownUpsPanel::OnClickFullScreen() {
+    if (fixed(nk::kFullScreenKey)) return;
     nk::chooseFullScreen(world(), !world().fullScreen());
     askNoMore(kResetTells);
     showSettings();
 }
 
 void GrownUpsPanel::OnClickLanguage() {
+    if (fixed(kLanguageKey)) return;
     const std::string spoken = world().words().language();
     const auto at = std::find_if(std::begin(kLanguages), std::end(kLanguages),
                                  [&spoken](const Language& l) { return spoken == l.code; });
@@ -180,6 +207,7 @@ void GrownUpsPanel::OnClickLanguage() {
 }
 
 void GrownUpsPanel::OnClickPlayBy() {
+    if (fixed(kPlayByKey)) return;
     choosePlayBy(world(), nextOf(kPlayWays, playBy(world())));
     askNoMore(kResetTells);
     showSettings();
@@ -189,6 +217,18 @@ void GrownUpsPanel::OnClickPace() {
     chooseSwitchPace(world(), nextOf(kSwitchPaces, switchPace(world())));
     askNoMore(kResetTells);
     showSettings();
+}
+
+void GrownUpsPanel::OnClickTargets() {
+    chooseTargetScale(world(), nextOf(kTargetScales, targetScale(world())));
+    askNoMore(kResetTells);
+    showSettings();
+}
+
+bool GrownUpsPanel::fixed(const char* key) {
+    if (!world().prefs().pinned(key)) return false;
+    world().log(std::string("GrownUps: ") + key + " is fixed by the system's settings");
+    return true;
 }
 
 void GrownUpsPanel::OnClickReset() {

@@ -3,7 +3,7 @@
 // pictures with a word under each: all sound (the menu's own sound setting, so the menu's sound
 // button agrees), the music alone, full screen or a window (as F11 chooses; a kiosk stays full
 // screen), the language its words are in (each named in its own words; a tap goes on to the next),
-// how the child moves things (drag, taps, keys or a switch) and the switch's pace, and resetting
+// how the child moves things (drag, taps, keys or a switch), the switch's pace, bigger targets, and resetting
 // the progress, which asks "Sure?" with a second control before it happens.
 // Every choice is kept in the store and holds at the next start. While the store cannot keep what is
 // earned (a data folder the game may not write to, or saves that fail), a line on the card says so.
@@ -39,10 +39,13 @@ public:
     nk::Ref<nk::Object> ScreenBtn;
     std::vector<nk::Sprite> ScreenLooks;
     nk::Ref<nk::TextLabel> ScreenText;
+    nk::Ref<nk::Object> LanguageBtn;
     nk::Ref<nk::TextLabel> LanguageText;  // on the language button: the language spoken now
+    nk::Ref<nk::Object> PlayByBtn;
     nk::Ref<nk::TextLabel> PlayByText;  // on the way-to-play button: the way chosen
     nk::Ref<nk::Object> PaceBtn;        // faded unless the child plays by switch
     nk::Ref<nk::TextLabel> PaceText;
+    nk::Ref<nk::TextLabel> TargetsText;  // how much bigger the targets are
     nk::Ref<nk::Object> SureBtn;       // the second control of a reset, shown once it was asked for
     nk::Ref<nk::TextLabel> ResetText;  // what a reset does, then whether it was done
     nk::Ref<nk::TextLabel> KeepingText;  // empty while progress is kept; else why it is not
@@ -54,6 +57,7 @@ public:
     void OnClickLanguage();
     void OnClickPlayBy();
     void OnClickPace();
+    void OnClickTargets();
     void OnClickReset();
     void OnClickSure();
     void Close();
@@ -64,6 +68,7 @@ public:
 private:
     void open();
     void showSettings();
+    bool fixed(const char* key);
     void showKeeping();
     void askNoMore(const char* resetWords);
 };

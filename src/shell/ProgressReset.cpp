@@ -6,6 +6,7 @@
 #include "platform/backend/FullScreenChoice.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#include "interaction/BiggerTargets.h"
 #include "interaction/PlayBy.h"
 #include "shell/LanguageSetting.h"
 #include "shell/SoundSetting.h"
@@ -14,7 +15,7 @@ namespace noodle {
 
 namespace {
 // Everything else in the store is progress: the coins, an opened item's key, the counters beside it.
-const char* const kKeptKeys[] = {kSoundKey, kMusicKey, nk::kFullScreenKey, "RateUsPanel", kSwitchPaceKey};
+const char* const kKeptKeys[] = {kSoundKey, kMusicKey, nk::kFullScreenKey, "RateUsPanel", kSwitchPaceKey, kTargetScaleKey};
 const char* const kKeptTexts[] = {kLanguageKey, kPlayByKey};
 }  // namespace
 

@@ -143,8 +143,8 @@ nk::Sequence CookingScene::OilWorking() {
                         .then = [this] { AddDgPlat1(); }});
 }
 
-nk::Sequence CookingScene::PlateWorking(nk::Object* plate, std::vector<nk::Ref<nk::Object>> slices, nk::Vec3 home,
-                                        void (CookingScene::*then)()) {
+nk::Sequence CookingScene::PlateWorking(nk::Object* plate, std::vector<nk::Ref<nk::Object>> slices, nk::Vec3 beside,
+                                        nk::Vec3 home, void (CookingScene::*then)()) {
     overPan(ind1.get(), plate, {-2.42f, 0.86f}, kOverPanOrder);
     rotateTo(plate, -40);
     co_await nk::Wait(1);
@@ -152,7 +152,7 @@ nk::Sequence CookingScene::PlateWorking(nk::Object* plate, std::vector<nk::Ref<n
     for (size_t i = 1; i < slices.size(); ++i) {
         nk::Object* slice = slices[i].get();
         slice->setParent(SausPan.get());
-        nk::Motion::LocalMove(slice, SousPanPos.at(i)->localPosition(), {.duration = 1});
+        nk::Motion::LocalMove(slice, SousPanPos.at(i)->localPosition() + beside, {.duration = 1});
         rotateTo(slice, 0);
     }
     co_await nk::Wait(1);
@@ -168,11 +168,11 @@ nk::Sequence CookingScene::PlateWorking(nk::Object* plate, std::vector<nk::Ref<n
 }
 
 nk::Sequence CookingScene::Plat1Working() {
-    return PlateWorking(Plate1Obj.get(), Plate1Items, kPlate1Home, &CookingScene::AddDgPlat2);
+    return PlateWorking(Plate1Obj.get(), Plate1Items, {}, kPlate1Home, &CookingScene::AddDgPlat2);
 }
 
 nk::Sequence CookingScene::Plat2Working() {
-    return PlateWorking(Plate2Obj.get(), Plate2Items, kPlate2Home, &CookingScene::AddDgSalt);
+    return PlateWorking(Plate2Obj.get(), Plate2Items, kMeatBeside, kPlate2Home, &CookingScene::AddDgSalt);
 }
 
 nk::Sequence CookingScene::SaltWorking() {

@@ -24,6 +24,8 @@ namespace noodle {
 
 class CookingScene : public StepController {
 public:
+    // Where the meat lies beside the vegetable on each marker, so the slices just cut show side by side.
+    static constexpr nk::Vec3 kMeatBeside{0.15f, -0.2f, 0};
     static nk::RunStatic<nk::Ref<CookingScene>> instance;
     std::vector<nk::Ref<nk::Object>> Plate1Items;
     std::vector<nk::Ref<nk::Object>> Plate2Items;
@@ -68,8 +70,11 @@ private:
     void onclickBtn();
     void OncompleteStove();
 
-    // A plate tips over the pan, its slices slide onto the markers, it hops home: 2 coins, then `then`.
-    nk::Sequence PlateWorking(nk::Object* plate, std::vector<nk::Ref<nk::Object>> slices, nk::Vec3 home,
-                              void (CookingScene::*then)());};
+
+    // A plate tips over the pan, its slices slide onto the markers (`beside` them), it hops home: 2
+    // coins, then `then`.
+    nk::Sequence PlateWorking(nk::Object* plate, std::vector<nk::Ref<nk::Object>> slices, nk::Vec3 beside,
+                              nk::Vec3 home, void (CookingScene::*then)());
+};
 
 }  // namespace noodle

@@ -33,6 +33,7 @@ constexpr nk::Vec3 kSpoonHome{5.379f, -0.42f, 0};
 constexpr int kOverPanOrder = 7;
 constexpr int kStirringOrder = 9;
 constexpr int kWaterOverCookedPasta = 10;  // the cooked pieces look under water
+constexpr float kWaterOverPastaAlpha = 0.3f;
 constexpr int kWater = 1;                  // entry of SousPanItems
 constexpr int kBowlCoins = 2;
 constexpr int kSaltCoins = 2;
@@ -194,7 +195,10 @@ nk::Sequence FryScene::SpoonWorking() {
         rendererOf(BowlItems[i].get())->sprite = cooked;
         co_await nk::Wait(0.1);
     }
-    rendererOf(SousPanItems.at(kWater).get())->sortingOrder = kWaterOverCookedPasta;
+    // The water goes over the cooked pieces, thinned so that they still show through it.
+    nk::SpriteRenderer* water = rendererOf(SousPanItems.at(kWater).get());
+    water->sortingOrder = kWaterOverCookedPasta;
+    water->color.a = kWaterOverPastaAlpha;
     co_await nk::Wait(1);
 
     animate(spoon, false);

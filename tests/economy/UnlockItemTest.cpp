@@ -3,6 +3,7 @@
 // VideoWatched here; the watch control's own tests play real house videos.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "economy/ScoreHandling.h"
@@ -197,4 +198,29 @@ TEST(ScoreLocking, ALockTappedBehindAnOpenPopUpWaitsUntilItCloses) {
     EXPECT_TRUE(s.present("LockPasta5"));
     s.tap("LockPasta5");
     EXPECT_TRUE(s.find("WatchAdsPop")->activeSelf());
+}
+
+// Too few coins: the pay row shakes and the coin counter blinks red, then both are as they were.
+TEST(ScoreLocking, APayRowWithTooFewCoinsShakesAndTheCounterFlashes) {
+    LockScreen s;
+    s.open(10);
+    s.tap("LockPasta6");
+    nk::Object* pay = s.find("ScorePopUp_pay");
+    const nk::Color usual = s.find("score")->getComponent<nk::TextLabel>()->color;
+    s.w.pressAt(pay->position());
+    s.w.advanceFrames(3);
+    s.w.release();
+    bool turned = false, red = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        s.w.step();
+        turned |= std::abs(pay->localEulerAngles().z) > 1;
+        red |= s.find("score")->getComponent<nk::TextLabel>()->color != usual;
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_TRUE(red);
+    s.w.advanceSeconds(1.5);
+    EXPECT_NEAR(pay->localEulerAngles().z, 0, 1e-3);
+    EXPECT_EQ(s.find("score")->getComponent<nk::TextLabel>()->color, usual);
+    EXPECT_EQ(s.coins(), 10);
+    EXPECT_TRUE(s.shown("ScorePopUp"));
 }

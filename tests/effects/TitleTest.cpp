@@ -1,5 +1,5 @@
 // The balloon game's title screen, played from the menu: the entrance of the sign and the buttons,
-// the music that goes on, play at any moment, the rate button that does nothing, and the display
+// the music that goes on, play at any moment, the rate button that only swings, home, and the display
 // wishes (full screen only where allowed, landscape).
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "effects/LeftArrowEffect.h"
 #include "effects/niddle.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/motion/MotionEngine.h"
 #include "platform/tween/TweenEngine.h"
 #include "shell/ShellFlow.h"
 
@@ -85,15 +86,29 @@ TEST(Title, PlayDuringTheEntranceOpensTheBalloonGameAtOnce) {
     EXPECT_EQ(std::string(noodle::splashScene::NextSceneName), nextBefore);
 }
 
-TEST(Title, TheRateButtonChangesNothing) {
+// The rate button opens nothing, but a tap on it is answered with a swing that settles back.
+TEST(Title, TheRateButtonSwingsWhenTappedAndChangesNothingElse) {
     TitleFlow f;
     f.hop("Title");
     f.w.advanceSeconds(3);
     const size_t lines = f.w.logLines().size();
     f.tap("rateus");
-    f.w.advanceSeconds(1);
+    bool swung = false;
+    for (int frame = 0; frame < 20 && !swung; ++frame, f.w.step()) swung = nk::Motion::Count(&f.object("rateus")) > 0;
+    EXPECT_TRUE(swung);
+    f.w.advanceSeconds(1.2);
+    EXPECT_EQ(nk::Motion::Count(&f.object("rateus")), 0);
     EXPECT_EQ(f.scene(), "Title");
     EXPECT_EQ(f.w.logLines().size(), lines);
+}
+
+TEST(Title, HomeLeadsBackToTheMenu) {
+    TitleFlow f;
+    f.hop("Title");
+    f.w.advanceSeconds(1);
+    f.tap("home");
+    for (int frame = 0; frame < 10 && f.scene() == "Title"; ++frame) f.w.step();
+    EXPECT_EQ(f.scene(), "MainMenu");
 }
 
 TEST(Title, LeavesFullScreenOnlyWhereAGrownUpAllowedItAndAsksForLandscape) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window's close request, sent as a window manager sends it, in a window run under xvfb-run: a
-# plain run ends there, a kiosk run plays on to its last second; the system's request to end (SIGHUP,
+# plain run ends there, a kiosk run plays on to its last second; a window destroyed from outside ends
+# either as a close; the system's request to end (SIGHUP,
 # SIGTERM) ends either with status 0 and the store written.
 #   close-request.sh GAME CLOSE_WINDOW
 set -euo pipefail
@@ -28,6 +29,16 @@ awk -v t="$plain" 'BEGIN { exit !(t < 3) }' || fail "a plain run went on to t=$p
 kiosk="$(endsAt kiosk --kiosk)"
 awk -v t="$kiosk" 'BEGIN { exit !(t >= 3.99) }' || fail "a kiosk run ended at t=$kiosk"
 grep -qx "Kiosk: the close request is ignored" "$work/kiosk.log" || fail "the kiosk run saw no close request"
+
+# A window destroyed from outside ends either run as a close would: status 0, the store saved last.
+for mode in --windowed --kiosk; do
+    name="destroyed$mode"
+    xvfb-run -a -s "-screen 0 1280x720x24" sh -c '"$0" "$@" & game=$!; sleep 1; "$CLOSE_WINDOW" --destroy; wait $game' \
+        "$game" "$mode" --seconds 30 --data-dir "$work/data-$name" --trace "$work/$name.jsonl" \
+        --log "$work/$name.log" || fail "a destroyed window ended the $mode run with status $?: $(cat "$work/$name.log")"
+    grep -q "Window: destroyed from outside; ending the run" "$work/$name.log" || fail "the $mode run did not notice"
+    tail -1 "$work/$name.jsonl" | grep -q '"event":"prefs_saved"' || fail "a destroyed window: the $mode run did not save last"
+done
 
 for signal in HUP TERM; do
     for mode in --windowed --kiosk; do

@@ -1,6 +1,7 @@
 // Asks the game's window to close the way a window manager's close button does: a WM_DELETE_WINDOW
-// message to the top-level window named "Noodle Kitchen". Waits up to five seconds for the window.
-//   close-window        (DISPLAY names the X server)
+// message to the top-level window named "Noodle Kitchen"; with --destroy it destroys the window
+// instead, as `xdotool windowclose` does. Waits up to five seconds for the window.
+//   close-window [--destroy]        (DISPLAY names the X server)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -31,7 +32,8 @@ Window findGameWindow(Display* display, Window under) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool destroy = argc > 1 && std::strcmp(argv[1], "--destroy") == 0;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fputs("close-window: no X display\n", stderr);
@@ -46,6 +48,11 @@ int main() {
         std::fputs("close-window: no window named \"Noodle Kitchen\"\n", stderr);
         XCloseDisplay(display);
         return 1;
+    }
+    if (destroy) {
+        XDestroyWindow(display, window);
+        XCloseDisplay(display);
+        return 0;
     }
     XEvent close{};
     close.xclient.type = ClientMessage;

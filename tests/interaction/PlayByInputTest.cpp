@@ -108,6 +108,29 @@ TEST(PlayByKeys, TheRingStandsOnlyOnWhatATapWouldReachAndSelectTapsIt) {
     EXPECT_FALSE(m.shown("ParentalGate")) << "the close control was tapped";
 }
 
+// The ring goes first where the step's hand points: the item to pick up, then, picked up, its place.
+TEST(PlayByKeys, TheRingGoesFirstWhereTheHandPoints) {
+    HeadlessWorld w;
+    noodle::choosePlayBy(w.world(), noodle::PlayBy::keys);
+    w->loadSceneNow("MixingScene");
+    Child child(w);
+    child.frames(240);
+    nk::Object* item = heldItem(w.world());
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(child.ways.ringOn());
+    EXPECT_EQ(child.ways.ringOn(), item) << "not " << child.ways.ringOn()->name();
+    child.frame({nk::Key::Select});
+    child.frames(2);
+    ASSERT_TRUE(child.ways.carrying());
+    ASSERT_TRUE(child.ways.ringOn());
+    EXPECT_NE(child.ways.ringOn()->getComponent<nk::BoxCollider>(), nullptr);
+    EXPECT_TRUE(child.ways.ringOn()->getComponent<nk::BoxCollider>()->isTrigger) << "a place for the item";
+    child.frame({nk::Key::PutBack});
+    child.frames(60);
+    EXPECT_FALSE(child.ways.carrying());
+    EXPECT_EQ(child.ways.ringOn(), item) << "put back, the ring is on the item again";
+}
+
 // Switch play: the ring steps by itself at the grown-up's pace, and a tap anywhere is the switch.
 TEST(PlayBySwitch, TheRingStepsAtThePaceAndATapAnywhereChooses) {
     testing_support::MenuPlayer m;

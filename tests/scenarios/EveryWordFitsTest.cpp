@@ -56,6 +56,7 @@ const std::map<std::string, std::vector<CodeTexts>> kCodeTexts = {
       {"grownups_screen_text", {"Full screen", "Window", "Kiosk: full screen"}},
       {"grownups_playby_text", {"Drag", "Taps", "Keys", "Switch"}},
       {"grownups_pace_text", {"1 s", "1.5 s", "2 s", "3 s"}},
+      {"grownups_targets_text", {"x1", "x1.25", "x1.5"}},
       {"grownups_language_text", {"English", "Français", "Español", "Deutsch", "Português", "Русский"}},
       {"grownups_reset_hint",
        {"Coins and opened plates go; settings stay", "Sure? Tap the red button to reset", "Done: a fresh start"}},

@@ -5,7 +5,11 @@
 #include <string>
 
 #include "economy/ScoreHandling.h"
+#include "platform/ads/AdsSdk.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shell/AdsController.h"
+#include "shell/WatchVideoForLock.h"
 #include "shell/ShellFlow.h"
 
 using testing_support::ShellFlow;
@@ -80,4 +84,31 @@ TEST(WatchVideoForLock, ARewardForALockThatHasGoneMeanwhileGrantsNothing) {
     child.closeAd();
     EXPECT_TRUE(child.w.logged("HandleRewardedAdRewarded event received for 10 coins"));
     EXPECT_EQ(child.coins(), 0);
+}
+
+// With no rewarded video loaded the row waits, greyed with its spinner turning; a tap plays nothing
+// (no video that could not reward), and once a video has loaded the row comes back and plays it.
+TEST(WatchVideoForLock, WithNoRewardedVideoLoadedTheRowWaitsAndPlaysNothingUntilOneLoads) {
+    WatchingChild child;
+    child.w->ads().setSimulation({.latency = 0.5, .fill = 0});
+    child.ads()->rewardedAd.reset();  // the one loaded at boot has gone, as after a show
+    child.tap("LockPasta5");
+    child.w.advanceFrames(2);
+    auto* row = child.find("WatchAdsPop_watch")->getComponent<noodle::WatchVideoForLock>();
+    nk::Object* spinner = child.find("WatchAdsPop_watch_wait");
+    EXPECT_TRUE(row->waiting());
+    EXPECT_TRUE(spinner->activeInHierarchy());
+    EXPECT_LT(child.find("WatchAdsPop_watch")->getComponent<nk::SpriteRenderer>()->color.r, 1) << "greyed";
+    const float turn = spinner->localEulerAngles().z;
+    child.tap("WatchAdsPop_watch");
+    EXPECT_FALSE(child.w->ads().showingFullScreen()) << "nothing plays while waiting";
+    EXPECT_NE(spinner->localEulerAngles().z, turn) << "the spinner turns";
+
+    child.w->ads().setSimulation({.latency = 0.5, .fill = 1});
+    child.w.advanceSeconds(noodle::WatchVideoForLock::kAskAgainAfter + 1);
+    EXPECT_FALSE(row->waiting());
+    EXPECT_FALSE(spinner->activeInHierarchy());
+    EXPECT_EQ(child.find("WatchAdsPop_watch")->getComponent<nk::SpriteRenderer>()->color.r, 1);
+    child.watchFor("LockPasta5", "WatchAdsPop_watch", 3.2);
+    EXPECT_EQ(child.find("LockPasta5"), nullptr) << "opened by the video that loaded";
 }

@@ -16,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneLoader.h"
 #include "shell/splashScene.h"
+#include "steps/CookingScene.h"
 #include "steps/MeatCuttingScene.h"
 #include "steps/VegCuttingScene.h"
 #include "support/SceneFolder.h"
@@ -149,6 +150,7 @@ TEST(CookingScene, TheSlicesShowTheVegetableAndTheMeatCutLastChosenAnewOnEveryLo
     }
 }
 
+// The vegetable lies on marker i, the meat beside it, so both slices just cut show.
 TEST(CookingScene, BothPlatesPutSliceIOnMarkerIAndStirringLeavesOnlyTheSauce) {
     SauceStep s;
     s.open();
@@ -157,9 +159,11 @@ TEST(CookingScene, BothPlatesPutSliceIOnMarkerIAndStirringLeavesOnlyTheSauce) {
         const nk::Vec3 marker = s.find("panpos" + std::to_string(i))->localPosition();
         for (const char* plate : {"veg", "meat"}) {
             nk::Object* piece = s.find(slice(plate, i));
+            const nk::Vec3 place =
+                marker + (plate == std::string("meat") ? noodle::CookingScene::kMeatBeside : nk::Vec3{});
             EXPECT_EQ(piece->parent(), s.find("pan")) << piece->name();
-            EXPECT_NEAR(piece->localPosition().x, marker.x, 1e-4) << piece->name();
-            EXPECT_NEAR(piece->localPosition().y, marker.y, 1e-4) << piece->name();
+            EXPECT_NEAR(piece->localPosition().x, place.x, 1e-4) << piece->name();
+            EXPECT_NEAR(piece->localPosition().y, place.y, 1e-4) << piece->name();
             EXPECT_NEAR(piece->localEulerAngles().z, 0, 1e-3) << piece->name();
         }
     }

@@ -85,6 +85,11 @@ struct Cutting : StepDriver {
     std::string picture(nk::Object* o) { return w->sprites().name(o->getComponent<nk::SpriteRenderer>()->sprite.id); }
     int handles() { return countOf<noodle::dg>(knife()); }
     int wobbles() { return countOf<noodle::jellyeffect>(knife()); }
+    int pickUpSounds() {
+        int n = 0;
+        for (auto& p : w->audio().history()) n += p.clip.rfind("random", 0) == 0;
+        return n;
+    }
     int played(const std::string& clip) {
         int n = 0;
         for (auto& p : w->audio().history()) n += p.clip == clip;
@@ -174,6 +179,7 @@ TEST_P(CuttingStep, EightStrokesCutEightSlicesAndTheNinthFinishesWithTheCoins) {
         EXPECT_EQ(s.slice(k)->localPosition(), s.find("slicepos" + std::to_string(k))->localPosition());
         EXPECT_NEAR(s.find(step.mask)->localPosition().x, maskX - 0.2f * float(k), 1e-4);
         EXPECT_EQ(s.played("cut"), k);
+        EXPECT_EQ(s.pickUpSounds(), k) << "one pick-up sound a stroke, the knife's own";
         EXPECT_EQ(s.coins(), 0);
     }
 

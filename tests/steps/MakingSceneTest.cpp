@@ -6,6 +6,7 @@
 #include "economy/ScoreHandling.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/ParticleSystem.h"
@@ -114,6 +115,30 @@ TEST(MakingScene, ADoughLetGoBesideTheMachineGoesBackAndLeavingMidWayPaysNothing
     s.tap("home");
     ASSERT_TRUE(s.waitForScene("Selection"));
     EXPECT_EQ(s.w->prefs().getInt("TotalScore"), 0);
+}
+
+// A dough let go beside the machine hops home through it; caught by the finger while inside the
+// machine and let go there, it is taken as if dropped in.
+TEST(MakingScene, ADoughCaughtMidHopInsideTheMachineAndLetGoThereIsTaken) {
+    MakingStep s;
+    s.open();
+    ASSERT_TRUE(s.waitUntilDraggable(s.find("dough1")));
+    nk::Object* dough = s.find("dough1");
+    // Over the machine's top and down on its far side, never inside it.
+    EXPECT_FALSE(s.drag(dough, std::vector<nk::Vec3>{{-3, 3.3f, 0}, {5.2f, 3.3f, 0}, {5.2f, 0.5f, 0}}));
+    const nk::Box machine = s.find("pastamachine")->getComponent<nk::BoxCollider>()->worldBox();
+    bool inside = false;
+    for (int frame = 0; frame < 60 && !inside; ++frame) {
+        s.w.step();
+        inside = dough->getComponent<nk::BoxCollider>()->worldBox().overlaps(machine);
+    }
+    ASSERT_TRUE(inside) << "the hop home passes through the machine";
+    EXPECT_FALSE(s.w.logged("hit is::dough1")) << "an item hopping home is not taken on its way";
+    s.w.pressAt(dough->position());
+    s.w.advanceFrames(3);
+    s.w.release();
+    s.w.step();
+    EXPECT_TRUE(s.w.logged("hit is::dough1"));
 }
 
 // The loading screen makes the step's pictures ahead: the plate of the shape picked, not all six.

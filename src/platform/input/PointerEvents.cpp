@@ -32,7 +32,7 @@ void PointerEvents::dispatch() {
     if (pointer.down) {
         if (pressed_) release();  // a release we never saw
         if (auto hit =
-                world_.physics().raycast(camera->screenPointToRay(pointer.position), 1e8f, ModalLayer::topOf(world_))) {
+                world_.physics().pick(camera->screenPointToRay(pointer.position), ModalLayer::topOf(world_))) {
             pressed_ = &hit->collider->object();
             deliver(pressed_.get(), &Component::OnPointerDown);
         }

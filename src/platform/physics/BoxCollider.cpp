@@ -15,10 +15,15 @@ Box BoxCollider::worldBox() const {
     return {mid - half, mid + half};
 }
 
-std::optional<float> BoxCollider::raycast(const Ray& ray, float maxDistance) const {
+std::optional<float> BoxCollider::raycast(const Ray& ray, float maxDistance, float grow) const {
     if (!isActiveAndEnabled()) return std::nullopt;  // a switched-off collider is not there
     // Slab test: the ray is inside the box between its latest entry and earliest exit over the axes.
-    const Box box = worldBox();
+    Box box = worldBox();
+    if (grow != 1) {
+        const Vec3 mid = (box.min + box.max) * 0.5f, half = (box.max - box.min) * 0.5f;
+        const Vec3 grown{half.x * grow, half.y * grow, half.z};
+        box = {mid - grown, mid + grown};
+    }
     const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
     const float dir[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
     const float lo[3] = {box.min.x, box.min.y, box.min.z};

@@ -27,8 +27,9 @@ public:
     bool isTrigger = false;
 
     Box worldBox() const;
-    // Distance along the ray to where it enters this box, if it does within maxDistance.
-    std::optional<float> raycast(const Ray& ray, float maxDistance) const;
+    // Distance along the ray to where it enters this box, if it does within maxDistance; `grow`
+    // widens and heightens the box around its middle (bigger targets), its depth unchanged.
+    std::optional<float> raycast(const Ray& ray, float maxDistance, float grow = 1) const;
 
     static void describe(Describe<BoxCollider>& d) {
         d.field("center", &BoxCollider::center);

@@ -1,5 +1,7 @@
 #include "platform/physics/Physics.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -53,6 +55,34 @@ std::optional<RaycastHit> Physics::raycast(const Ray& ray, float maxDistance, co
         }
     }
     return best;
+}
+
+void Physics::setTargetScale(float scale) { targetScale_ = std::clamp(scale, 1.0f, 1.5f); }
+
+std::optional<RaycastHit> Physics::pick(const Ray& ray, const Object* under) const {
+    const std::optional<RaycastHit> exact = raycast(ray, 1e8f, under);
+    if (targetScale_ <= 1) return exact;
+    // Only a box in front of what the ray meets may take the finger from it (a button over its card,
+    // not a button under a pop-up's veil); boxes at one depth leave each other's points alone.
+    constexpr float kInFront = 0.05f;
+    const float before = exact ? exact->distance - kInFront : 1e8f;
+    std::optional<RaycastHit> best;
+    float bestGap = 0;
+    for (BoxCollider* box : world_.componentsOf<BoxCollider>()) {
+        if (box->isTrigger || !box->isActiveAndEnabled() || (exact && box == exact->collider)) continue;
+        if (under && !isUnder(box->object(), *under)) continue;
+        const std::optional<float> distance = box->raycast(ray, before, targetScale_);
+        if (!distance) continue;
+        const Vec3 at = ray.origin + ray.direction * *distance;
+        const Box b = box->worldBox();
+        const float gap = std::hypot(std::max({b.min.x - at.x, 0.0f, at.x - b.max.x}),
+                                     std::max({b.min.y - at.y, 0.0f, at.y - b.max.y}));
+        if (!best || gap < bestGap || (gap == bestGap && *distance < best->distance)) {
+            best = RaycastHit{box, *distance, at};
+            bestGap = gap;
+        }
+    }
+    return best ? best : exact;
 }
 
 void Physics::deliverTriggerEnters() {

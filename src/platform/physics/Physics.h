@@ -35,10 +35,19 @@ public:
     // The nearest non-trigger collider on the ray within maxDistance; with `under`, only colliders
     // on that object or below it count.
     std::optional<RaycastHit> raycast(const Ray& ray, float maxDistance = 1e8f, const Object* under = nullptr) const;
+    // What a finger on the ray takes: the nearest collider the ray meets, or, with bigger targets,
+    // a collider in front of that whose grown box the ray meets. A point that grown boxes share
+    // goes to the box nearest to it, so neighbours stay apart; a point on a box stays its own.
+    std::optional<RaycastHit> pick(const Ray& ray, const Object* under = nullptr) const;
+    // Bigger targets: every collider takes the finger up to `scale` (1 to 1.5) times its width and
+    // height around its middle, for pick; the art and the boxes themselves do not change.
+    void setTargetScale(float scale);
+    float targetScale() const { return targetScale_; }
     // Frame step 9: every (trigger, other) pair that started to overlap this frame reports once.
     void deliverTriggerEnters();
 
 private:
+    float targetScale_ = 1;
     // Weak refs, so a collider made where a destroyed one lived is never taken for it.
     struct Overlap {
         Ref<BoxCollider> trigger, other;

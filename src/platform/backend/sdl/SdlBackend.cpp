@@ -17,6 +17,7 @@
 #include "platform/backend/ResidentMemory.h"
 #include "platform/backend/sdl/SdlCanvas.h"
 #include "platform/backend/sdl/SdlInputReader.h"
+#include "platform/backend/sdl/WindowGone.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
 
@@ -85,10 +86,15 @@ void setWindowIcon(World& world, SDL_Window* window) {
 class SdlBackend : public Backend {
 public:
     SdlBackend(WindowPtr window, std::unique_ptr<SdlCanvas> canvas, WindowSettings settings, Vec2 windowed)
-        : window_(std::move(window)), canvas_(std::move(canvas)), settings_(settings), windowed_(windowed) {}
+        : window_(std::move(window)),
+          canvas_(std::move(canvas)),
+          settings_(settings),
+          windowed_(windowed),
+          windowGone_(window_.get()) {}
     ~SdlBackend() override {
         canvas_.reset();
         window_.reset();
+        windowGone_.settle();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -103,6 +109,7 @@ public:
         std::vector<Key> keys;
         reader_.beginFrame();
         const Vec2 window = world.screenSize();
+        std::vector<AppEvent> events;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -116,25 +123,33 @@ public:
                     open = false;
                     break;
                 case SDL_APP_WILLENTERBACKGROUND:
-                    leave(world);
+                    leave(events);
                     break;
                 case SDL_APP_DIDENTERFOREGROUND:
-                    world.setPaused(false);
+                    events.push_back({AppEvent::Kind::Return});
                     break;
                 case SDL_WINDOWEVENT:
-                    windowEvent(world, e.window);
+                    windowEvent(events, e.window);
                     break;
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !settings_.kiosk)
-                        chooseFullScreen(world, !world.fullScreen());
+                        events.push_back({AppEvent::Kind::ToggleFullScreen});
                     else if (const auto key = playKey(e.key); key && !e.key.repeat)
                         keys.push_back(*key);
+                    break;
+                case SDL_SYSWMEVENT:
+                    windowGone_.notice(e);
                     break;
                 default:
                     reader_.handle(e, window);
             }
         }
+        if (windowGone_.gone()) {  // destroyed from outside: end as a close would, the store saved
+            if (open) world.log(LogLevel::Info, "Window: destroyed from outside; ending the run");
+            return false;
+        }
         input = reader_.snapshot(world.input());
+        input.appEvents = std::move(events);
         input.keys = std::move(keys);
         if (settings_.kiosk && kioskExit_.update(kioskExitChordDown(), double(SDL_GetTicks64()) / 1000.0)) {
             world.log(LogLevel::Info, "Kiosk: left with the held key chord");
@@ -213,23 +228,26 @@ private:
         lastPresent_ = now;
     }
 
-    void leave(World& world) {
+    void leave(std::vector<AppEvent>& events) {
         reader_.cancelAll();
-        world.setPaused(true);
+        events.push_back({AppEvent::Kind::Leave});
     }
 
-    void windowEvent(World& world, const SDL_WindowEvent& e) {
+    void windowEvent(std::vector<AppEvent>& events, const SDL_WindowEvent& e) {
         switch (e.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                readWindowSize(world);
+            case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window_.get(), &w, &h);
+                if (w > 0 && h > 0) events.push_back({AppEvent::Kind::Resize, {float(w), float(h)}});
                 break;
+            }
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED:
-                leave(world);
+                leave(events);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED:
-                world.setPaused(false);
+                events.push_back({AppEvent::Kind::Return});
                 break;
             default:
                 break;
@@ -261,6 +279,7 @@ private:
     std::unique_ptr<SdlCanvas> canvas_;
     WindowSettings settings_;
     Vec2 windowed_;  // the window's size when not full screen: what it opened at, or was last
+    WindowGone windowGone_;
     HeldChord kioskExit_{kKioskExitHold};
     SdlInputReader reader_;
     Uint64 lastCounter_ = 0;
