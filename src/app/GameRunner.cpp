@@ -62,10 +62,12 @@ uint64_t freshSeed() {
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
 
 void setUpScreen(nk::World& world, const GameOptions& options) {
-    if (options.kiosk)
+    if (options.kiosk) {
         world.fixFullScreen();
-    else
+        world.forbidLinksOut();
+    } else {
         world.setFullScreen(options.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0));
+    }
 }
 
 int runGame(const GameOptions& options) {

@@ -37,7 +37,7 @@ void drawHoldRing(SDL_Renderer* renderer, double filled) {
     const float outer = float(std::min(w, h)) * 0.12f, inner = outer * 0.72f;
     const float cx = float(w) / 2, cy = float(h) / 2;
     std::vector<SDL_Vertex> vertices;
-    band(vertices, cx, cy, inner * 0.9f, outer * 1.06f, 0, 1, {40, 26, 16, 150});       // the track
+    band(vertices, cx, cy, inner * 0.9f, outer * 1.06f, 0, 1, {40, 26, 16, 150});         // the track
     band(vertices, cx, cy, inner, outer, 0, std::min(filled, 1.0), {245, 179, 66, 255});  // how far
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), nullptr, 0);
