@@ -9,8 +9,10 @@
 
 #include "app/GameComponents.h"
 #include "app/PrintPrefs.h"
+#include "app/SettingsFiles.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
+#include "app/replay/Recording.h"
 #include "platform/backend/EndSignals.h"
 #include "platform/backend/FullScreenChoice.h"
 #include "platform/backend/Paths.h"
@@ -57,6 +59,20 @@ uint64_t freshSeed() {
     return ((uint64_t(system()) << 32) | system()) & uint64_t(LLONG_MAX);
 }
 
+// What a replay saw: its rules, or that the recording no longer fits (status 2).
+int replayEnded(const Replay& replay, const MonkeyRules& rules, int status) {
+    if (!replay.misfit().empty()) {
+        std::fprintf(stderr, "noodle-kitchen: %s\n", replay.misfit().c_str());
+        return 2;
+    }
+    for (const auto& b : rules.broken()) std::printf("Replay: broken rule at %s\n", b.c_str());
+    if (rules.broken().empty()) std::puts("Replay: every rule held");
+    return rules.broken().empty() ? status : 1;
+}
+
+// The run itself, on a data folder that is locked already ("" for a replay: the store in memory).
+int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay);
+
 }  // namespace
 
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
@@ -70,8 +86,39 @@ void setUpScreen(nk::World& world, const GameOptions& options) {
     }
 }
 
-int runGame(const GameOptions& options) {
+namespace {
+
+// The settings files give the run's starting values; a school's locked ones hold against the
+// command line too.
+GameOptions withSettingsFiles(nk::World& world, GameOptions options) {
+    std::vector<std::string> problems;
+    options.kiosk = applySettingsFiles(world, settingsFilesFor([](const char* name) { return std::getenv(name); }),
+                                       options.kiosk, problems);
+    for (const std::string& problem : problems) std::fprintf(stderr, "noodle-kitchen: %s\n", problem.c_str());
+    const nk::PrefStore& store = world.prefs();
+    if (store.pinned(kSoundKey)) options.mute = false;
+    if (store.pinned(nk::kFullScreenKey)) options.fullScreen.reset();
+    if (store.pinned(kLanguageKey)) options.language.reset();
+    if (store.pinned(kPlayByKey)) options.playBy.reset();
+    return options;
+}
+
+}  // namespace
+
+int runGame(const GameOptions& given) {
     nk::catchEndSignals();  // from the start: a request while the first scene loads saves and ends too
+    GameOptions options = given;
+    std::unique_ptr<Replay> replay;
+    if (options.replay) {
+        std::string error;
+        replay = Replay::read(*options.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "noodle-kitchen: %s\n", error.c_str());
+            return 2;
+        }
+        replay->startFrom(options);
+        return playGame(options, "", false, std::move(replay));  // the recorded store, in memory only
+    }
     const std::string dataDir = dataDirFor(options);
     if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
         std::fprintf(stderr,
@@ -96,7 +143,12 @@ int runGame(const GameOptions& options) {
                      "noodle-kitchen: the data folder '%s' cannot be written to (%s): the game plays, but what is "
                      "earned is kept only until it ends\n",
                      dataDir.c_str(), problem.c_str());
+    return playGame(options, dataDir, readOnly, nullptr);
+}
 
+namespace {
+
+int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay) {
     registerGameComponents();
     resetRunState();
     const uint64_t seed = options.seed.value_or(freshSeed());
@@ -119,7 +171,9 @@ int runGame(const GameOptions& options) {
         return 2;
     }
 
+    if (replay) replay->restoreStore(world.prefs());
     world.traceEvent("run_started", {{"seed", seed}});
+    if (!replay) options = withSettingsFiles(world, options);  // a replay's store holds what they gave
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
@@ -129,6 +183,7 @@ int runGame(const GameOptions& options) {
     applySoundSetting(world);
 
     nk::RunOptions run;
+    std::unique_ptr<Recorder> recorder;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
     // Taps, keys or a switch become the pointer the game knows, whoever plays: a child or the autoplay.
@@ -149,7 +204,35 @@ int runGame(const GameOptions& options) {
         run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
         run.done = [&](nk::World& w) {
             monkey->check(w);
+            if (monkey->brokeARule() && recorder) recorder->endSoon();
             return monkey->finished();
+        };
+    }
+    MonkeyRules replayRules;
+    if (replay) {
+        world.log().keepLines(true);  // the rules read each frame's lines
+        run.frameStep = [&] { return replay->step(); };
+        run.driver = [&](nk::World& w, nk::Input& in) {
+            replay->drive(w, in);
+            ways.translate(w, in);
+        };
+        run.done = [&](nk::World& w) {
+            replayRules.check(w);
+            return replay->finished() || !replay->misfit().empty();
+        };
+    }
+    // A monkey's run is kept in memory, for the file it writes when a rule breaks. What is recorded is
+    // what the player gave, before the way to play turns it into the pointer.
+    if (options.record || options.monkey) {
+        recorder = std::make_unique<Recorder>(options, seed, world.prefs());
+        world.log().keepLines(true);  // the lines a player logs are part of what it did
+        run.driver = [&, play = std::move(run.driver)](nk::World& w, nk::Input& in) {
+            recorder->beforePlayer(w);
+            play(w, in);
+        };
+        run.taken = [&](nk::World& w, const nk::Input& in, float step) {
+            recorder->taken(w, in, step);
+            if (!monkey) w.log().clearLines();  // nobody else reads them
         };
     }
     if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
@@ -169,8 +252,17 @@ int runGame(const GameOptions& options) {
         if (!backend) return 1;
         const int status = nk::runLoop(world, *backend, std::move(run));
         if (autoplay) std::fputs(autoplay->report().c_str(), stdout);
+        if (replay) return replayEnded(*replay, replayRules, status);
+        std::string recorded;
+        if (recorder && (options.record || monkey->brokeARule())) {
+            const std::string path = options.record.value_or("noodle-monkey-seed-" + std::to_string(seed) + ".jsonl");
+            std::string error;
+            recorded = recorder->write(path, error)
+                           ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
+                           : "Monkey: " + error + "\n";
+        }
         if (!monkey) return status;
-        std::fputs(monkey->report(world).c_str(), stdout);
+        std::fputs((monkey->report(world) + (monkey->brokeARule() ? recorded : "")).c_str(), stdout);
         return monkey->brokeARule() ? 1 : status;
     } catch (const nk::SceneError& e) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
@@ -178,5 +270,7 @@ int runGame(const GameOptions& options) {
         return 2;
     }
 }
+
+}  // namespace
 
 }  // namespace noodle

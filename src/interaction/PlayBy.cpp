@@ -29,6 +29,7 @@ PlayBy playBy(nk::World& world) {
 }
 
 void choosePlayBy(nk::World& world, PlayBy way) {
+    if (world.prefs().pinned(kPlayByKey)) return;
     world.prefs().setString(kPlayByKey, playByName(way));
     world.log(std::string("PlayBy: ") + playByName(way));
 }

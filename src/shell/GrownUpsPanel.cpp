@@ -60,6 +60,10 @@ const char* paceWords(int tenths) {
     }
 }
 
+void fade(nk::Object& button, bool faded) {
+    if (auto* renderer = button.getComponent<nk::SpriteRenderer>()) renderer->color.a = faded ? 0.45f : 1.0f;
+}
+
 // TRANSLATORS: how many times bigger than its picture a target takes the finger.
 const char* targetWords(int percent) {
     switch (percent) {
@@ -91,7 +95,9 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.field("ScreenLooks", &GrownUpsPanel::ScreenLooks);
     d.check(twoLooks(&GrownUpsPanel::ScreenLooks));
     d.field("ScreenText", &GrownUpsPanel::ScreenText);
+    d.field("LanguageBtn", &GrownUpsPanel::LanguageBtn);
     d.field("LanguageText", &GrownUpsPanel::LanguageText);
+    d.field("PlayByBtn", &GrownUpsPanel::PlayByBtn);
     d.field("PlayByText", &GrownUpsPanel::PlayByText);
     d.field("PaceBtn", &GrownUpsPanel::PaceBtn);
     d.field("PaceText", &GrownUpsPanel::PaceText);
@@ -144,11 +150,15 @@ void GrownUpsPanel::showSettings() {
     PlayByText->text = wayWords(way);
     PaceText->text = paceWords(switchPace(world()));
     TargetsText->text = targetWords(targetScale(world()));
-    if (auto* renderer = PaceBtn->getComponent<nk::SpriteRenderer>())
-        renderer->color.a = way == PlayBy::switchKey ? 1.0f : 0.45f;
-    // A kiosk's screen is not the panel's to change: its button is there, faded, and does nothing.
-    if (auto* renderer = ScreenBtn->getComponent<nk::SpriteRenderer>())
-        renderer->color.a = world().fullScreenFixed() ? 0.45f : 1.0f;
+    fade(*PaceBtn, way != PlayBy::switchKey);
+    // A kiosk's screen and a school's locked settings are not the panel's to change: their buttons
+    // are there, faded, and do nothing.
+    const nk::PrefStore& store = world().prefs();
+    fade(*SoundBtn, store.pinned(kSoundKey));
+    fade(*MusicBtn, store.pinned(kMusicKey));
+    fade(*ScreenBtn, world().fullScreenFixed() || store.pinned(nk::kFullScreenKey));
+    fade(*LanguageBtn, store.pinned(kLanguageKey));
+    fade(*PlayByBtn, store.pinned(kPlayByKey));
     showKeeping();
 }
 
@@ -165,24 +175,28 @@ void GrownUpsPanel::showKeeping() {
 }
 
 void GrownUpsPanel::OnClickSound() {
+    if (fixed(kSoundKey)) return;
     Menu->OnClickSoundBtn();
     askNoMore(kResetTells);
     showSettings();
 }
 
 void GrownUpsPanel::OnClickMusic() {
+    if (fixed(kMusicKey)) return;
     setMusicOn(world(), !musicOn(world()));
     askNoMore(kResetTells);
     showSettings();
 }
 
 void GrownUpsPanel::OnClickFullScreen() {
+    if (fixed(nk::kFullScreenKey)) return;
     nk::chooseFullScreen(world(), !world().fullScreen());
     askNoMore(kResetTells);
     showSettings();
 }
 
 void GrownUpsPanel::OnClickLanguage() {
+    if (fixed(kLanguageKey)) return;
     const std::string spoken = world().words().language();
     const auto at = std::find_if(std::begin(kLanguages), std::end(kLanguages),
                                  [&spoken](const Language& l) { return spoken == l.code; });
@@ -193,6 +207,7 @@ void GrownUpsPanel::OnClickLanguage() {
 }
 
 void GrownUpsPanel::OnClickPlayBy() {
+    if (fixed(kPlayByKey)) return;
     choosePlayBy(world(), nextOf(kPlayWays, playBy(world())));
     askNoMore(kResetTells);
     showSettings();
@@ -208,6 +223,12 @@ void GrownUpsPanel::OnClickTargets() {
     chooseTargetScale(world(), nextOf(kTargetScales, targetScale(world())));
     askNoMore(kResetTells);
     showSettings();
+}
+
+bool GrownUpsPanel::fixed(const char* key) {
+    if (!world().prefs().pinned(key)) return false;
+    world().log(std::string("GrownUps: ") + key + " is fixed by the system's settings");
+    return true;
 }
 
 void GrownUpsPanel::OnClickReset() {

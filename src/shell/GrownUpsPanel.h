@@ -39,7 +39,9 @@ public:
     nk::Ref<nk::Object> ScreenBtn;
     std::vector<nk::Sprite> ScreenLooks;
     nk::Ref<nk::TextLabel> ScreenText;
+    nk::Ref<nk::Object> LanguageBtn;
     nk::Ref<nk::TextLabel> LanguageText;  // on the language button: the language spoken now
+    nk::Ref<nk::Object> PlayByBtn;
     nk::Ref<nk::TextLabel> PlayByText;  // on the way-to-play button: the way chosen
     nk::Ref<nk::Object> PaceBtn;        // faded unless the child plays by switch
     nk::Ref<nk::TextLabel> PaceText;
@@ -66,6 +68,7 @@ public:
 private:
     void open();
     void showSettings();
+    bool fixed(const char* key);
     void showKeeping();
     void askNoMore(const char* resetWords);
 };

@@ -28,7 +28,7 @@ const Language* languageNamed(const std::string& code) {
 }
 
 void startLanguage(nk::World& world, const std::optional<std::string>& flag, const nk::EnvironmentReader& getenv) {
-    if (flag && languageNamed(*flag)) {
+    if (flag && languageNamed(*flag) && !world.prefs().pinned(kLanguageKey)) {
         chooseLanguage(world, *flag);
         return;
     }
@@ -43,7 +43,7 @@ void startLanguage(nk::World& world, const std::optional<std::string>& flag, con
 }
 
 void chooseLanguage(nk::World& world, const std::string& code) {
-    if (!speak(world, code)) return;
+    if (world.prefs().pinned(kLanguageKey) || !speak(world, code)) return;
     world.prefs().setString(kLanguageKey, code);
 }
 

@@ -92,6 +92,7 @@ nk::Sequence MainMenu::OnClickSettings(int no) {
 
 void MainMenu::OnClickSoundBtn() {
     nk::PrefStore& prefs = world().prefs();
+    if (prefs.pinned(kSoundKey)) return;  // a school's locked settings hold
     if (prefs.getInt(kSoundKey) == 1) {
         world().audio().setListenerVolume(1);
         prefs.setInt(kSoundKey, 0);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/GameOptions.h"
 #include "app/GameRunner.h"
+#include "app/SettingsFiles.h"
 #include "economy/ScoreHandling.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -270,4 +272,26 @@ TEST(GrownUpsPanel, SaysWhenProgressIsNotKeptAndWhy) {
     failing.tap("grownups_music");
     failing.w.advanceSeconds(40);  // the next try comes after a pause that grew
     EXPECT_EQ(failing.label("grownups_keeping"), "");
+}
+
+TEST(GrownUpsPanel, ASchoolsLockedSettingsShowFadedAndTheirButtonsDoNothing) {
+    testing_support::TempDir dir;
+    const std::string system = dir.path() + "/noodle-kitchen/settings.conf";
+    std::filesystem::create_directories(dir.path() + "/noodle-kitchen");
+    std::ofstream(system) << "sound = off\nlanguage = en\nlocked = true\n";
+    MenuPlayer m;
+    std::vector<std::string> problems;
+    noodle::applySettingsFiles(m.w.world(), {{system}, ""}, false, problems);
+    m.open();
+    m.tap("sound");  // the menu's own sound button
+    EXPECT_EQ(m.w->prefs().getInt(noodle::kSoundKey), 1);
+    openPanel(m);
+    auto alpha = [&m](const char* button) { return m.find(button)->getComponent<nk::SpriteRenderer>()->color.a; };
+    EXPECT_LT(alpha("grownups_sound"), 1.0f);
+    EXPECT_LT(alpha("grownups_language"), 1.0f);
+    EXPECT_EQ(alpha("grownups_music"), 1.0f);
+    for (const char* button : {"grownups_sound", "grownups_language", "grownups_music"}) m.tap(button);
+    EXPECT_EQ(m.label("grownups_sound_text"), "Sound off");
+    EXPECT_EQ(m.label("grownups_language_text"), "English");
+    EXPECT_EQ(m.label("grownups_music_text"), "Music off");  // not locked: the grown-up's to choose
 }

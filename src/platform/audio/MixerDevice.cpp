@@ -1,8 +1,10 @@
 #include "platform/audio/MixerDevice.h"
 
 #include <SDL.h>
-#include <alsa/asoundlib.h>
 #include <vorbis/vorbisfile.h>
+#ifdef NOODLE_QUIET_ALSA
+#include <alsa/asoundlib.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +16,11 @@ constexpr int kChannels = 32;
 constexpr int kRate = 44100;
 constexpr int kSpeakers = 2;
 
+#ifdef NOODLE_QUIET_ALSA
 // ALSA writes its own lines to standard error while SDL looks for a sound card (eight of them on a
 // machine with none); SDL's error already says what failed, and that goes to the log.
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // The whole file as 16-bit samples at its own rate and channel count; empty when it does not decode.
 struct Decoded {
@@ -175,7 +179,9 @@ void MixerDevice::mix(int16_t* out, size_t samples) {
 }
 
 std::unique_ptr<AudioDevice> openMixerDevice(std::string& error) {
+#ifdef NOODLE_QUIET_ALSA
     snd_lib_error_set_handler(quietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio device: ") + SDL_GetError();
         return nullptr;

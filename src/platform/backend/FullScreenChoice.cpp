@@ -6,7 +6,7 @@
 namespace nk {
 
 void chooseFullScreen(World& world, bool fullScreen) {
-    if (world.fullScreenFixed()) return;
+    if (world.fullScreenFixed() || world.prefs().pinned(kFullScreenKey)) return;
     world.setFullScreen(fullScreen);
     world.prefs().setInt(kFullScreenKey, fullScreen ? 1 : 0);
 }

@@ -138,6 +138,8 @@ public:
     // traced, and the fallback scene loads instead: the game goes on rather than ending.
     void loadScene(const std::string& name);
     void loadScene(int buildIndex);
+    // A load asked for in this frame and not made yet.
+    const std::optional<std::string>& requestedScene() const { return pendingScene_; }
     const std::string& sceneName() const { return sceneName_; }
     // Loads a scene now (start-up and tests); throws SceneError on bad scene data.
     void loadSceneNow(const std::string& name);

@@ -157,6 +157,7 @@ int PrefStore::getInt(const std::string& key, int fallback) const {
 }
 
 void PrefStore::setInt(const std::string& key, int value) {
+    if (pinned(key)) return;
     if (texts_.erase(key) > 0) unsaved_ = true;
     auto [it, added] = values_.try_emplace(key, value);
     if (!added && it->second == value) return;  // the loading screen stores its counter every pass
@@ -170,6 +171,7 @@ std::string PrefStore::getString(const std::string& key, const std::string& fall
 }
 
 void PrefStore::setString(const std::string& key, const std::string& value) {
+    if (pinned(key)) return;
     if (values_.erase(key) > 0) unsaved_ = true;
     auto [it, added] = texts_.try_emplace(key, value);
     if (!added && it->second == value) return;
@@ -181,8 +183,8 @@ bool PrefStore::hasKey(const std::string& key) const { return values_.count(key)
 
 void PrefStore::deleteAll() {
     unsaved_ = unsaved_ || !values_.empty() || !texts_.empty();
-    values_.clear();
-    texts_.clear();
+    std::erase_if(values_, [this](const auto& entry) { return !pinned(entry.first); });
+    std::erase_if(texts_, [this](const auto& entry) { return !pinned(entry.first); });
 }
 
 PrefStore::~PrefStore() {

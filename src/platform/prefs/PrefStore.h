@@ -15,6 +15,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/prefs/StoreWriter.h"
@@ -39,7 +40,11 @@ public:
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
     void setString(const std::string& key, const std::string& value);
     bool hasKey(const std::string& key) const;
-    // Empties the store; the file follows on the next save().
+    // Fixes a key at the value it holds now (a school's locked settings): setting it later changes
+    // nothing, and emptying the store keeps it.
+    void pin(const std::string& key) { pinned_.insert(key); }
+    bool pinned(const std::string& key) const { return pinned_.count(key) > 0; }
+    // Empties the store but for its pinned keys; the file follows on the next save().
     void deleteAll();
     // Writes the store to disk and waits for it; returns false when it could not (the file on disk
     // is unchanged) or the store is read-only.
@@ -81,6 +86,7 @@ private:
     std::function<void()> onSaved_;
     std::map<std::string, int> values_;
     std::map<std::string, std::string> texts_;
+    std::set<std::string> pinned_;
     Access access_;
     bool unsaved_ = false;
     std::string failure_;  // the last save's failure; empty when it succeeded

@@ -1,33 +1,75 @@
 #include "platform/render/SvgSize.h"
 
+#include <expat.h>
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
-#include <iterator>
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace nk {
 
 namespace {
 
-// The value of `name="..."` inside the tag, or nothing.
-std::optional<std::string> attribute(const std::string& tag, const std::string& name) {
-    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-        const bool wordStart =
-            at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
-        size_t p = at + name.size();
-        while (p < tag.size() && tag[p] == ' ') ++p;
-        if (!wordStart || p >= tag.size() || tag[p] != '=') continue;
-        ++p;
-        while (p < tag.size() && tag[p] == ' ') ++p;
-        if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
-        const size_t end = tag.find(tag[p], p + 1);
-        if (end == std::string::npos) return std::nullopt;
-        return tag.substr(p + 1, end - p - 1);
+// The <svg> element that opens the picture, as an XML reader sees it: comments, a doctype or an
+// instruction before it, any white space between its attributes and entities in their values are
+// the reader's business.
+struct RootElement {
+    size_t open = 0, end = 0;  // "<svg" .. one past its ">"
+    std::vector<std::pair<std::string, std::string>> attributes;
+
+    std::optional<std::string> attribute(const std::string& name) const {
+        for (const auto& [key, value] : attributes)
+            if (key == name) return value;
+        return std::nullopt;
     }
-    return std::nullopt;
+};
+
+struct Reading {
+    XML_Parser parser;
+    std::optional<RootElement> root;
+    bool done = false;  // the first element was seen, or the text broke before it
+};
+
+void XMLCALL onFirstElement(void* data, const XML_Char* name, const XML_Char** attributes) {
+    auto& reading = *static_cast<Reading*>(data);
+    reading.done = true;
+    if (std::strcmp(name, "svg") == 0) {
+        RootElement root;
+        root.open = size_t(XML_GetCurrentByteIndex(reading.parser));
+        root.end = root.open + size_t(XML_GetCurrentByteCount(reading.parser));
+        for (const XML_Char** a = attributes; a[0] && a[1]; a += 2) root.attributes.emplace_back(a[0], a[1]);
+        reading.root = std::move(root);
+    }
+    XML_StopParser(reading.parser, XML_FALSE);  // the rest of the picture is the rasteriser's
+}
+
+// Reads pieces of the text from `next` (false at its end) until the first element.
+std::optional<RootElement> rootOf(const std::function<bool(std::string&)>& next) {
+    Reading reading{XML_ParserCreate(nullptr), std::nullopt};
+    if (!reading.parser) return std::nullopt;
+    XML_SetUserData(reading.parser, &reading);
+    XML_SetStartElementHandler(reading.parser, onFirstElement);
+    std::string piece;
+    // Not the final piece even at the end: a picture's head alone, unclosed, still has its size.
+    while (!reading.done && next(piece))
+        if (XML_Parse(reading.parser, piece.data(), int(piece.size()), XML_FALSE) != XML_STATUS_OK) break;
+    XML_ParserFree(reading.parser);
+    return reading.root;
+}
+
+std::optional<RootElement> rootOf(const std::string& svg) {
+    bool given = false;
+    return rootOf([&](std::string& piece) {
+        if (given) return false;
+        piece = svg;
+        return given = true;
+    });
 }
 
 // A plain length such as "64" or "64px"; percentages and other units mean nothing here.
@@ -41,21 +83,8 @@ std::optional<float> length(const std::optional<std::string>& text) {
     return v;
 }
 
-struct RootElement {
-    size_t open = 0, close = 0;  // "<svg" .. ">"
-    std::string tag;
-};
-
-std::optional<RootElement> rootOf(const std::string& svg) {
-    const size_t open = svg.find("<svg");
-    if (open == std::string::npos) return std::nullopt;
-    const size_t close = svg.find('>', open);
-    if (close == std::string::npos) return std::nullopt;
-    return RootElement{open, close, svg.substr(open, close - open)};
-}
-
-std::optional<std::array<float, 4>> viewBoxOf(const std::string& tag) {
-    const auto box = attribute(tag, "viewBox");
+std::optional<std::array<float, 4>> viewBoxOf(const RootElement& root) {
+    const auto box = root.attribute("viewBox");
     if (!box) return std::nullopt;
     std::string numbers = *box;
     for (char& ch : numbers)
@@ -66,34 +95,29 @@ std::optional<std::array<float, 4>> viewBoxOf(const std::string& tag) {
     return std::nullopt;
 }
 
-// The tag without `name="..."`.
-std::string withoutAttribute(std::string tag, const std::string& name) {
-    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-        size_t p = at + name.size();
-        while (p < tag.size() && tag[p] == ' ') ++p;
-        if (p >= tag.size() || tag[p] != '=') continue;
-        ++p;
-        while (p < tag.size() && tag[p] == ' ') ++p;
-        if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
-        const size_t end = tag.find(tag[p], p + 1);
-        if (end == std::string::npos) return tag;
-        tag.erase(at, end + 1 - at);
-        at = at > 0 ? at - 1 : 0;
+std::optional<Vec2> sizeOf(const std::optional<RootElement>& root) {
+    if (!root) return std::nullopt;
+    const auto w = length(root->attribute("width")), h = length(root->attribute("height"));
+    if (w && h) return Vec2{*w, *h};
+    if (const auto box = viewBoxOf(*root)) return Vec2{(*box)[2], (*box)[3]};
+    return std::nullopt;
+}
+
+// An attribute's value as XML writes it between double quotes.
+std::string quoted(const std::string& value) {
+    std::string out = "\"";
+    for (char ch : value) {
+        if (ch == '&') out += "&amp;";
+        else if (ch == '<') out += "&lt;";
+        else if (ch == '"') out += "&quot;";
+        else out += ch;
     }
-    return tag;
+    return out + "\"";
 }
 
 }  // namespace
 
-std::optional<Vec2> svgSizeOf(const std::string& svg) {
-    const auto root = rootOf(svg);
-    if (!root) return std::nullopt;
-    const auto w = length(attribute(root->tag, "width")), h = length(attribute(root->tag, "height"));
-    if (w && h) return Vec2{*w, *h};
-    if (const auto box = viewBoxOf(root->tag)) return Vec2{(*box)[2], (*box)[3]};
-    return std::nullopt;
-}
+std::optional<Vec2> svgSizeOf(const std::string& svg) { return sizeOf(rootOf(svg)); }
 
 std::optional<Vec2> pngFileSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -109,27 +133,32 @@ std::optional<Vec2> pngFileSize(const std::string& path) {
 
 std::optional<std::string> svgCropped(const std::string& svg, UnitRect part) {
     const auto root = rootOf(svg);
-    const auto size = svgSizeOf(svg);
-    if (!root || !size) return std::nullopt;
-    const std::array<float, 4> box = viewBoxOf(root->tag).value_or(std::array<float, 4>{0, 0, size->x, size->y});
+    const auto size = sizeOf(root);
+    if (!size) return std::nullopt;
+    const std::array<float, 4> box = viewBoxOf(*root).value_or(std::array<float, 4>{0, 0, size->x, size->y});
     const float pw = part.x1 - part.x0, ph = part.y1 - part.y0;
     if (pw <= 0 || ph <= 0) return std::nullopt;
-    std::string tag = root->tag;
-    for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) tag = withoutAttribute(tag, name);
     std::ostringstream out;
-    out << tag << " width=\"" << size->x * pw << "\" height=\"" << size->y * ph << "\" viewBox=\""
+    out << "<svg";
+    for (const auto& [name, value] : root->attributes)
+        if (name != "width" && name != "height" && name != "viewBox" && name != "preserveAspectRatio")
+            out << ' ' << name << '=' << quoted(value);
+    out << " width=\"" << size->x * pw << "\" height=\"" << size->y * ph << "\" viewBox=\""
         << box[0] + part.x0 * box[2] << ' ' << box[1] + part.y0 * box[3] << ' ' << box[2] * pw << ' ' << box[3] * ph
-        << "\" preserveAspectRatio=\"none\"";
-    return svg.substr(0, root->open) + out.str() + svg.substr(root->close);
+        << "\" preserveAspectRatio=\"none\"" << (svg.compare(root->end - 2, 2, "/>") == 0 ? "/>" : ">");
+    return svg.substr(0, root->open) + out.str() + svg.substr(root->end);
 }
 
 std::optional<Vec2> svgFileSize(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string head(4096, '\0');  // the <svg> element comes first
-    in.read(head.data(), std::streamsize(head.size()));
-    head.resize(size_t(in.gcount()));
-    return svgSizeOf(head);
+    // Read until the <svg> element, which comes at the head of the file.
+    return sizeOf(rootOf([&in](std::string& piece) {
+        piece.resize(4096);
+        in.read(piece.data(), std::streamsize(piece.size()));
+        piece.resize(size_t(in.gcount()));
+        return !piece.empty();
+    }));
 }
 
 }  // namespace nk

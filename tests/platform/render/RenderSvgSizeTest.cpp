@@ -29,7 +29,19 @@ TEST(RenderSvgSize, ReadsWidthAndHeightOrFallsBackToTheViewBox) {
     ASSERT_TRUE(size);
     EXPECT_FLOAT_EQ(size->x, 10);
 
+    // What an XML reader knows: a comment is no element, and tabs or line breaks part attributes.
+    size = svgSizeOf("<?xml version=\"1.0\"?>\n<!-- drawn as <svg width=\"1\" height=\"1\"> first -->\n"
+                     "<svg\twidth=\"48\"\theight=\"36\"\n\tviewBox=\"0 0 4 3\">");
+    ASSERT_TRUE(size);
+    EXPECT_FLOAT_EQ(size->x, 48);
+    EXPECT_FLOAT_EQ(size->y, 36);
+    size = svgSizeOf("<!DOCTYPE svg [<!ENTITY w \"64\">]><svg width=\"&w;\" height=\"32\">");
+    ASSERT_TRUE(size);
+    EXPECT_FLOAT_EQ(size->x, 64);
+
     EXPECT_FALSE(svgSizeOf("<html></html>"));
+    EXPECT_FALSE(svgSizeOf("<g><svg width=\"5\" height=\"5\"></svg></g>")) << "the picture's own element is its first";
+    EXPECT_FALSE(svgSizeOf("<svg width=\"5\" height=\"5\"")) << "an element never closed";
     EXPECT_FALSE(svgSizeOf(R"(<svg xmlns="http://www.w3.org/2000/svg">)"));
 }
 
@@ -60,11 +72,18 @@ TEST(RenderSvgCrop, ThePartGetsTheMatchingViewBoxAndSizeAndTheRestIsKept) {
          R"(<svg width="100" height="50" viewBox="100 0 100 50" preserveAspectRatio="none">)"},
         {R"(<svg viewBox="-50 10 100 40" stroke-width="3"><rect/></svg>)", {0, 0.5f, 0.5f, 1},
          R"(<svg stroke-width="3" width="50" height="20" viewBox="-50 30 50 20" preserveAspectRatio="none">)"},
+        // After a comment that holds "<svg", with tabs between the attributes and an entity kept as one.
+        {"<!-- <svg width=\"9\"> -->\n<svg\ttitle=\"a &amp; b\"\twidth=\"10\"\theight=\"10\"><rect/></svg>",
+         {0, 0, 0.5f, 0.5f},
+         R"(<svg title="a &amp; b" width="5" height="5" viewBox="0 0 5 5" preserveAspectRatio="none">)"},
     };
     for (const Case& c : cases) {
         const auto cropped = nk::svgCropped(c.svg, c.part);
         ASSERT_TRUE(cropped) << c.svg;
-        std::string root = cropped->substr(0, cropped->find('>') + 1);
+        const size_t comment = cropped->find("-->");  // what comes before the root stays as it was
+        const size_t open = comment == std::string::npos ? 0 : cropped->find("<svg", comment);
+        EXPECT_EQ(cropped->substr(0, open), std::string(c.svg).substr(0, open));
+        std::string root = cropped->substr(open, cropped->find('>', open) + 1 - open);
         std::erase(root, ' ');
         std::string expected = c.root;
         std::erase(expected, ' ');
