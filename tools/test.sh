@@ -19,6 +19,12 @@ build/asan/noodle-kitchen --headless --autoplay --seconds 300 --data-dir "$data/
 build/asan/noodle-kitchen --monkey 3000 --data-dir "$data/monkey" --log "$data/monkey.log" ||
     { tail -n 40 "$data/monkey.log"; exit 1; }
 
+# The fuzzers' corpus and kept crashes once more under clang's UndefinedBehaviorSanitizer, which also
+# catches a number too big for the integer it is turned into (GCC's leaves that check out).
+cmake --preset ubsan
+cmake --build --preset ubsan -j"$(nproc)" --target noodle-tests
+ctest --preset ubsan -R FuzzCorpus
+
 # The Debian package: built from this tree without the suite (it has just run), lintian-clean,
 # installed and played.
 bash tools/package-test.sh

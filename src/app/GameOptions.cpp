@@ -172,6 +172,18 @@ const OptionRow kRows[] = {
          return true;
      },
      "--monkey needs a whole number from 1 to 1000000, like --monkey 500"},
+    {"--record", "FILE", G::Tools,
+     "Writes everything the run takes in to FILE, frame by frame, for --replay (a monkey that breaks a rule "
+     "writes one by itself).",
+     [](O& o, V v) { return toName(v, o.record); }, "--record needs a file name"},
+    {"--replay", "FILE", G::Tools,
+     "Headless: plays a recording back frame for frame, checking the game's rules; status 2 when it no longer "
+     "fits this build.",
+     [](O& o, V v) {
+         o.headless = true;
+         return toName(v, o.replay);
+     },
+     "--replay needs a file name"},
 };
 
 // The long name of a row: "--help" of "-h,--help".
@@ -275,6 +287,8 @@ ParseResult parseGameOptions(const std::vector<std::string>& args) {
     if (o.kiosk && o.fullScreen == false) return fail("--kiosk is always full screen; leave out --windowed");
     if (o.kiosk && o.titleWindowed) return fail("--kiosk is always full screen; leave out --title-windowed");
     if (o.monkey && o.autoplay) return fail("--monkey and --autoplay both play the game; choose one");
+    if (o.replay && (o.monkey || o.autoplay || o.record))
+        return fail("--replay plays a recording as it was; leave out --monkey, --autoplay and --record");
     return {o, ""};
 }
 

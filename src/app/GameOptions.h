@@ -39,6 +39,8 @@ struct GameOptions {
     bool hideCursor = false;         // touch screens: no mouse arrow over the game
     bool titleWindowed = false;      // the balloon title may leave full screen for a window
     std::optional<int> monkey;         // random gestures to send, headless, checking the game's rules
+    std::optional<std::string> record;  // write what the run takes in here
+    std::optional<std::string> replay;  // play this recording back
 };
 
 struct ParseResult {

@@ -12,6 +12,7 @@
 #include "app/SettingsFiles.h"
 #include "app/autoplay/Autoplay.h"
 #include "app/monkey/Monkey.h"
+#include "app/replay/Recording.h"
 #include "platform/backend/EndSignals.h"
 #include "platform/backend/FullScreenChoice.h"
 #include "platform/backend/Paths.h"
@@ -58,15 +59,31 @@ uint64_t freshSeed() {
     return ((uint64_t(system()) << 32) | system()) & uint64_t(LLONG_MAX);
 }
 
+// What a replay saw: its rules, or that the recording no longer fits (status 2).
+int replayEnded(const Replay& replay, const MonkeyRules& rules, int status) {
+    if (!replay.misfit().empty()) {
+        std::fprintf(stderr, "noodle-kitchen: %s\n", replay.misfit().c_str());
+        return 2;
+    }
+    for (const auto& b : rules.broken()) std::printf("Replay: broken rule at %s\n", b.c_str());
+    if (rules.broken().empty()) std::puts("Replay: every rule held");
+    return rules.broken().empty() ? status : 1;
+}
+
+// The run itself, on a data folder that is locked already ("" for a replay: the store in memory).
+int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay);
+
 }  // namespace
 
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
 
 void setUpScreen(nk::World& world, const GameOptions& options) {
-    if (options.kiosk)
+    if (options.kiosk) {
         world.fixFullScreen();
-    else
+        world.forbidLinksOut();
+    } else {
         world.setFullScreen(options.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0));
+    }
 }
 
 namespace {
@@ -89,8 +106,19 @@ GameOptions withSettingsFiles(nk::World& world, GameOptions options) {
 }  // namespace
 
 int runGame(const GameOptions& given) {
-    GameOptions options = given;
     nk::catchEndSignals();  // from the start: a request while the first scene loads saves and ends too
+    GameOptions options = given;
+    std::unique_ptr<Replay> replay;
+    if (options.replay) {
+        std::string error;
+        replay = Replay::read(*options.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "noodle-kitchen: %s\n", error.c_str());
+            return 2;
+        }
+        replay->startFrom(options);
+        return playGame(options, "", false, std::move(replay));  // the recorded store, in memory only
+    }
     const std::string dataDir = dataDirFor(options);
     if (dataDir.empty()) {  // playing on would lose every coin at the end without a word
         std::fprintf(stderr,
@@ -115,7 +143,12 @@ int runGame(const GameOptions& given) {
                      "noodle-kitchen: the data folder '%s' cannot be written to (%s): the game plays, but what is "
                      "earned is kept only until it ends\n",
                      dataDir.c_str(), problem.c_str());
+    return playGame(options, dataDir, readOnly, nullptr);
+}
 
+namespace {
+
+int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std::unique_ptr<Replay> replay) {
     registerGameComponents();
     resetRunState();
     const uint64_t seed = options.seed.value_or(freshSeed());
@@ -138,8 +171,9 @@ int runGame(const GameOptions& given) {
         return 2;
     }
 
+    if (replay) replay->restoreStore(world.prefs());
     world.traceEvent("run_started", {{"seed", seed}});
-    options = withSettingsFiles(world, options);
+    if (!replay) options = withSettingsFiles(world, options);  // a replay's store holds what they gave
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
@@ -149,6 +183,7 @@ int runGame(const GameOptions& given) {
     applySoundSetting(world);
 
     nk::RunOptions run;
+    std::unique_ptr<Recorder> recorder;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
     // Taps, keys or a switch become the pointer the game knows, whoever plays: a child or the autoplay.
@@ -169,7 +204,35 @@ int runGame(const GameOptions& given) {
         run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
         run.done = [&](nk::World& w) {
             monkey->check(w);
+            if (monkey->brokeARule() && recorder) recorder->endSoon();
             return monkey->finished();
+        };
+    }
+    MonkeyRules replayRules;
+    if (replay) {
+        world.log().keepLines(true);  // the rules read each frame's lines
+        run.frameStep = [&] { return replay->step(); };
+        run.driver = [&](nk::World& w, nk::Input& in) {
+            replay->drive(w, in);
+            ways.translate(w, in);
+        };
+        run.done = [&](nk::World& w) {
+            replayRules.check(w);
+            return replay->finished() || !replay->misfit().empty();
+        };
+    }
+    // A monkey's run is kept in memory, for the file it writes when a rule breaks. What is recorded is
+    // what the player gave, before the way to play turns it into the pointer.
+    if (options.record || options.monkey) {
+        recorder = std::make_unique<Recorder>(options, seed, world.prefs());
+        world.log().keepLines(true);  // the lines a player logs are part of what it did
+        run.driver = [&, play = std::move(run.driver)](nk::World& w, nk::Input& in) {
+            recorder->beforePlayer(w);
+            play(w, in);
+        };
+        run.taken = [&](nk::World& w, const nk::Input& in, float step) {
+            recorder->taken(w, in, step);
+            if (!monkey) w.log().clearLines();  // nobody else reads them
         };
     }
     if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
@@ -189,8 +252,17 @@ int runGame(const GameOptions& given) {
         if (!backend) return 1;
         const int status = nk::runLoop(world, *backend, std::move(run));
         if (autoplay) std::fputs(autoplay->report().c_str(), stdout);
+        if (replay) return replayEnded(*replay, replayRules, status);
+        std::string recorded;
+        if (recorder && (options.record || monkey->brokeARule())) {
+            const std::string path = options.record.value_or("noodle-monkey-seed-" + std::to_string(seed) + ".jsonl");
+            std::string error;
+            recorded = recorder->write(path, error)
+                           ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
+                           : "Monkey: " + error + "\n";
+        }
         if (!monkey) return status;
-        std::fputs(monkey->report(world).c_str(), stdout);
+        std::fputs((monkey->report(world) + (monkey->brokeARule() ? recorded : "")).c_str(), stdout);
         return monkey->brokeARule() ? 1 : status;
     } catch (const nk::SceneError& e) {
         std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
@@ -198,5 +270,7 @@ int runGame(const GameOptions& given) {
         return 2;
     }
 }
+
+}  // namespace
 
 }  // namespace noodle

@@ -9,7 +9,7 @@ class World;
 namespace noodle {
 
 // Returns the process exit status: 0 done, 2 bad scene data or a missing asset (message on stderr).
-int runGame(const GameOptions& options);
+int runGame(const GameOptions& given);
 
 // What every world of the game is given before its first scene: a scene that fails to load at run
 // time leads back to the main menu.

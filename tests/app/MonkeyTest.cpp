@@ -2,6 +2,9 @@
 // holds through a few thousand random gestures across every scene.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include "app/monkey/MonkeyRules.h"
 #include "interaction/dg.h"
 #include "platform/prefs/PrefStore.h"
@@ -65,6 +68,15 @@ TEST(MonkeyRules, EachRuleCatchesWhatItIsThereForAndSaysWhatItSaw) {
              f.frame();
          },
          ""},
+        {"one item with two handles, as the knife gets from a second choice, is one item held",
+         [](RulesFixture& f) {
+             auto* second = f.milk->object().addComponent<noodle::dg>();
+             f.frame();
+             f.milk->ActionDownEvent.raise();
+             second->ActionDownEvent.raise();
+             f.frame();
+         },
+         ""},
         {"coins earned, then spent on a purchase",
          [](RulesFixture& f) {
              f.w->prefs().setInt("TotalScore", 30);
@@ -124,13 +136,26 @@ TEST(MonkeyRules, EachRuleCatchesWhatItIsThereForAndSaysWhatItSaw) {
     }
 }
 
-TEST(Monkey, AFewThousandRandomGesturesAcrossEveryBuiltSceneBreakNoRule) {
+TEST(Monkey, AFewThousandRandomGesturesSpreadOverEveryBuiltSceneEveryStepIncludedBreakNoRule) {
     testing_support::TempDir data;
     const auto r =
         testing_support::runGameBinary("--monkey 3000 --seed 4 --log /dev/null --data-dir '" + data.path() + "'");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Monkey: 3000 gestures"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Monkey: every rule held"), std::string::npos) << r.output;
-    for (const char* scene : {"Boot", "Splash", "Loading", "MainMenu", "Selection", "MixingScene", "Sandbox"})
-        EXPECT_NE(r.output.find(std::string(scene) + " ("), std::string::npos) << scene << "\n" << r.output;
+    // "Monkey: gestures per scene: Boot 1, Splash 214, ...": every step of the dish has at least 5 %.
+    const std::string prefix = "Monkey: gestures per scene: ";
+    const size_t at = r.output.find(prefix);
+    ASSERT_NE(at, std::string::npos) << r.output;
+    std::map<std::string, int> gestures;
+    std::istringstream line(r.output.substr(at + prefix.size(), r.output.find('\n', at) - at - prefix.size()));
+    for (std::string entry; std::getline(line >> std::ws, entry, ',');) {
+        const size_t space = entry.rfind(' ');
+        gestures[entry.substr(0, space)] = std::stoi(entry.substr(space + 1));
+    }
+    for (const char* step : {"Selection", "MixingScene", "MakingScene", "FryScene", "VegetableCutScene", "MeatCutScene",
+                             "CookingScene", "TopingScene"})
+        EXPECT_GE(gestures[step], 150) << step << "\n" << r.output;
+    for (const char* scene : {"Splash", "Loading", "MainMenu", "Title", "Scene7", "Sandbox"})
+        EXPECT_GE(gestures[scene], 150) << scene << "\n" << r.output;
 }

@@ -40,7 +40,9 @@ TEST(BootScene, ShowsTheSplashPictureUntilTheSplashTakesOver) {
     EXPECT_EQ(boot[0].first, f.w->sprites().idOf("bg_splash"));
     f.framesWhileIn("Boot");
     const auto splash = picture();
-    for (const auto& [sprite, corner] : boot) {
+    for (const auto& shown : boot) {
+        const auto sprite = shown.first;
+        const auto corner = shown.second;  // a lambda may not take a structured binding in clang 14
         SCOPED_TRACE(f.w->sprites().path(sprite));
         EXPECT_NE(std::find_if(splash.begin(), splash.end(),
                                [&](const auto& s) { return s.first == sprite && s.second.x == corner.x && s.second.y == corner.y; }),

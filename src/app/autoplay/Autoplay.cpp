@@ -155,6 +155,10 @@ bool standsStill(const nk::Object& object) {
 }  // namespace
 
 void Autoplay::drive(nk::World& world, nk::Input& input) {
+    if (!seeded_) {
+        random_.setSeed(world.config().seed);
+        seeded_ = true;
+    }
     look_.emplace(world);
     if (!finished_) {
         if (world.sceneName() != scene_) sceneChanged(world);
@@ -375,7 +379,7 @@ bool Autoplay::pressGridChoice(nk::World& world) {
     std::vector<int> numbers;
     for (const TouchButton* b : grid) numbers.push_back(b->ObjectNumber);
     const std::string method = grid.front()->TouchUp;
-    const int number = pickFresh(world, method, numbers);
+    const int number = pickFresh(method, numbers);
     for (TouchButton* b : grid) {
         if (b->ObjectNumber != number) continue;
         world.log("Autoplay: presses " + method + " " + std::to_string(number));
@@ -386,7 +390,7 @@ bool Autoplay::pressGridChoice(nk::World& world) {
     return false;
 }
 
-int Autoplay::pickFresh(nk::World& world, const std::string& key, const std::vector<int>& numbers) {
+int Autoplay::pickFresh(const std::string& key, const std::vector<int>& numbers) {
     std::set<int>& chosen = chosen_[key];
     std::vector<int> fresh;
     for (int n : numbers)
@@ -395,7 +399,7 @@ int Autoplay::pickFresh(nk::World& world, const std::string& key, const std::vec
         for (int n : numbers) chosen.erase(n);
         fresh = numbers;
     }
-    const int picked = fresh[size_t(world.random().range(0, int(fresh.size())))];
+    const int picked = fresh[size_t(random_.range(0, int(fresh.size())))];
     chosen.insert(picked);
     return picked;
 }
@@ -433,7 +437,7 @@ void Autoplay::chooseFromList(nk::World& world) {
         if (shown.empty()) continue;
         std::vector<int> numbers;
         for (const ListCard* lc : shown) numbers.push_back(lc->ObjectNumber);
-        const int number = pickFresh(world, list->object().name(), numbers);
+        const int number = pickFresh(list->object().name(), numbers);
         ListCard* card =
             *std::find_if(shown.begin(), shown.end(), [number](ListCard* lc) { return lc->ObjectNumber == number; });
         world.log("Autoplay: taps card " + std::to_string(card->ObjectNumber) + " of " + list->object().name());

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "app/autoplay/Look.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vec.h"
 #include "platform/core/Input.h"
@@ -83,7 +84,7 @@ private:
     // Presses a button of a grid of choices that has had no press in this visit; true when it did.
     bool pressGridChoice(nk::World& world);
     // A random one of `numbers`, preferring one not chosen before under `key` in this run.
-    int pickFresh(nk::World& world, const std::string& key, const std::vector<int>& numbers);
+    int pickFresh(const std::string& key, const std::vector<int>& numbers);
     void dishServed(nk::World& world);
 
     void tap(nk::World& world, nk::Vec3 at, nk::Object& what);
@@ -102,6 +103,10 @@ private:
     const PlayByInput* ways_;
     std::optional<Look> look_;  // this frame's
     bool finished_ = false;
+    // Its own choices from the run's seed, leaving the game's random numbers as a child's play
+    // leaves them: a replay of what it did, without it, sees the same game.
+    nk::Random random_;
+    bool seeded_ = false;
     int dishesServed_ = 0;
     int nextPasta_ = 1;
     bool seenMenu_ = false;

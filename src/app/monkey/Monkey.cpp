@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/scenes/SceneLoader.h"
+#include "shell/Journey.h"
 #include "shell/splashScene.h"
 
 namespace noodle {
@@ -25,18 +26,22 @@ bool built(nk::World& world, const std::string& scene) {
 
 }  // namespace
 
+void Monkey::startTour(nk::World& world) {
+    home_ = splashScene::NextSceneName;
+    world.log().keepLines(true);  // the rules read each frame's lines
+    for (const std::string& scene : world.scenes().buildOrder())
+        if (built(world, scene) && scene != kArtBoard) tour_.push_back(scene);
+    dish_ = Journey::of(world).scenes();
+    share_ = std::max(gestures_ / int(tour_.size()), 1);
+}
+
 void Monkey::drive(nk::World& world, nk::Input& input) {
-    if (tour_.empty()) {
-        home_ = splashScene::NextSceneName;
-        world.log().keepLines(true);  // the rules read each frame's lines
-        for (const std::string& scene : world.scenes().buildOrder())
-            if (built(world, scene) && scene != kArtBoard) tour_.push_back(scene);
-    }
+    if (tour_.empty()) startTour(world);
     if (world.sceneName() != scene_) {
         scene_ = world.sceneName();
         seen_.push_back(scene_);
     }
-    tour(world);
+    if (!inGesture() && tour(world, input)) return;
 
     if (framesLeft_ > 0) {
         --framesLeft_;
@@ -58,23 +63,52 @@ void Monkey::drive(nk::World& world, nk::Input& input) {
 
 void Monkey::check(nk::World& world) { rules_.check(world); }
 
-void Monkey::tour(nk::World& world) {
-    if (tour_.empty()) return;
-    const size_t stop = std::min(tour_.size() - 1, size_t(sent_) * tour_.size() / size_t(std::max(gestures_, 1)));
+bool Monkey::tour(nk::World& world, nk::Input& input) {
+    if (tour_.empty()) return false;
     // The game heading for a scene that is not built yet (the loading and splash screens go where
     // this names): the monkey sends it where the splash screen first goes instead.
     const std::string& heading = splashScene::NextSceneName;
     if (!heading.empty() && !(built(world, heading) && world.scenes().has(heading))) splashScene::NextSceneName = home_;
-    if (stop == stop_) return;
-    stop_ = stop;
-    if (scene_ == tour_[stop_]) return;
-    if (pointer_.held()) pointer_.release();
-    framesLeft_ = 0;
-    world.loadScene(tour_[stop_]);
+
+    // The boot scene plays once, as the game starts: no child comes back to it. Its gestures end
+    // when the game leaves it, and the scenes after share what it left over.
+    const bool bootLeft = stop_ == 0 && tour_[0] == world.scenes().buildOrder().front() && arrived_ &&
+                          scene_ != tour_[0];
+    while (stop_ + 1 < tour_.size() && (gesturesIn_[tour_[stop_]] >= share_ || (stop_ == 0 && bootLeft))) {
+        ++stop_;
+        share_ = std::max((gestures_ - sent_) / int(tour_.size() - stop_), 1);
+        arrived_ = false;
+        guide_.reset();
+    }
+    const std::string& target = tour_[stop_];
+    if (scene_ == target && !(guide_ && world.input().pointer.held)) {  // the guide lets go first
+        arrived_ = true;
+        guide_.reset();
+        return false;
+    }
+    // Into a step of the dish as a child comes to it, the first time; back into it, or into any other
+    // scene, at once. A guide that cannot get there in a few minutes of play gives way to a load.
+    constexpr double kLongestGuidedWay = 300;
+    const bool aStep = std::find(dish_.begin(), dish_.end(), target) != dish_.end();
+    if (aStep && !arrived_ && !guide_) {
+        guide_ = std::make_unique<Autoplay>(std::nullopt);
+        guidedSince_ = world.time().time;
+    }
+    if (guide_ && !guide_->finished() && world.time().time - guidedSince_ < kLongestGuidedWay) {
+        guide_->drive(world, input);
+        return true;
+    }
+    guide_.reset();
+    if (!world.requestedScene()) world.loadScene(target);
+    arrived_ = true;  // the load is the way in
+    input.pointer = pointer_.nextFrame().pointer;
+    input.touches.clear();
+    return true;
 }
 
 void Monkey::begin(nk::World& world) {
     ++sent_;
+    ++gesturesIn_[world.sceneName()];
     const int roll = whole(0, 9);
     const Kind kind = roll < 4 ? Kind::Tap : roll < 8 ? Kind::Drag : Kind::Flick;
     at_ = somewhere(world, false);
@@ -136,6 +170,12 @@ std::string Monkey::report(const nk::World& world) const {
                   rules_.linksOpened());
     std::string out = summary;
     out += "Monkey: scenes visited: " + scenes + "\n";
+    std::string shares;
+    for (const std::string& scene : tour_) {
+        const auto it = gesturesIn_.find(scene);
+        shares += (shares.empty() ? "" : ", ") + scene + " " + std::to_string(it == gesturesIn_.end() ? 0 : it->second);
+    }
+    out += "Monkey: gestures per scene: " + shares + "\n";
     for (const auto& b : rules_.broken()) out += "Monkey: broken rule at " + b + "\n";
     if (rules_.broken().empty()) out += "Monkey: every rule held\n";
     return out;

@@ -1,15 +1,22 @@
 // Monkey: a stress player. It sends random taps, drags and flicks through the same pointer path as a
-// real finger, as fast as the headless game goes, and takes the game through every built scene of
-// the build order in turn (each gets its share of the gestures). Half of the gestures start on a
-// collider (half of those on an item that can be dragged) and half of the drags end on a drop
-// target, so items are really picked up and dropped.
-// After every frame MonkeyRules checks what must hold; the report says what it saw and what broke.
+// real finger, as fast as the headless game goes, and spreads them evenly over every built scene of
+// the build order, in turn. It comes into a step of the dish the way a child does, with autoplay's
+// moves from wherever it is (the pasta chosen, the steps before played), so each step starts as it
+// would in play; a scene off the dish, or a step the game left while the monkey still owed it
+// gestures, it loads directly. Half of the gestures start on a collider (half of those on an item
+// that can be dragged) and half of the drags end on a drop target, so items are really picked up and
+// dropped.
+// After every frame MonkeyRules checks what must hold; the report says what it saw, how many
+// gestures each scene had, and what broke.
 #pragma once
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/autoplay/Autoplay.h"
 #include "app/monkey/MonkeyRules.h"
 #include "platform/core/Vec.h"
 #include "platform/core/Input.h"
@@ -38,7 +45,10 @@ private:
     enum class Kind { Tap, Drag, Flick };
 
     bool inGesture() const { return framesLeft_ > 0 || pointer_.held(); }
-    void tour(nk::World& world);
+    // Between gestures: on to the next scene of the tour once this one had its share, and into it.
+    // True while autoplay has the finger, on its way into a step.
+    bool tour(nk::World& world, nk::Input& input);
+    void startTour(nk::World& world);
     void begin(nk::World& world);
     nk::Vec2 somewhere(nk::World& world, bool onATrigger);
     float uniform(float least, float most) { return std::uniform_real_distribution<float>(least, most)(random_); }
@@ -50,8 +60,14 @@ private:
     nk::PointerScript pointer_;
 
     std::vector<std::string> tour_;  // built scenes of the build order
+    std::vector<std::string> dish_;  // the steps of a dish, which autoplay's moves lead into
     std::string home_;               // where the splash screen goes first: the menu
     size_t stop_ = 0;                // the tour's scene for the gestures now
+    int share_ = 1;                  // the gestures it is owed
+    bool arrived_ = false;           // the stop's scene was reached once
+    std::unique_ptr<Autoplay> guide_;  // playing into the stop's step; null when the monkey has the finger
+    double guidedSince_ = 0;           // game time the guide took the finger
+    std::map<std::string, int> gesturesIn_;
     std::vector<std::string> seen_;  // scenes in the order the game showed them
     std::string scene_;
 

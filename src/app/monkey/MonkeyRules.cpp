@@ -1,6 +1,7 @@
 #include "app/monkey/MonkeyRules.h"
 
 #include <cstdio>
+#include <set>
 
 #include "interaction/TouchButton.h"
 #include "interaction/dg.h"
@@ -50,16 +51,16 @@ void MonkeyRules::watchDragHandles(nk::World& world) {
         });
         handle->ActionUpEvent.add([held] { held->held = false; });
     }
-    int heldNow = 0;
+    // Items, not handles: the knife that a second choice gave a second handle is one knife in the hand.
+    std::set<const nk::Object*> heldItems;
     std::string names;
     std::erase_if(handles_, [&](const std::shared_ptr<Held>& h) {
         if (!h->handle) return true;  // a drop target took it: the drag ended there
-        if (h->held) {
-            ++heldNow;
+        if (h->held && heldItems.insert(&h->handle->object()).second)
             names += (names.empty() ? "" : ", ") + h->handle->object().name();
-        }
         return false;
     });
+    const size_t heldNow = heldItems.size();
     std::erase_if(watched_, [&](const nk::Component* c) {
         for (auto& h : handles_)
             if (h->handle.get() == c) return false;

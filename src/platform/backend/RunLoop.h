@@ -24,7 +24,15 @@ struct RunOptions {
     std::function<void(World&, Input&)> driver{};
     // Ends the run when it returns true (checked after every frame).
     std::function<bool(World&)> done{};
+    // Sees what the frame takes in, after the driver, with the frame's step (a recording keeps it).
+    std::function<void(World&, const Input&, float)> taken{};
+    // Gives the frame's step in place of the backend's (a replay plays the recorded ones).
+    std::function<float()> frameStep{};
 };
+
+// What the window and the system said this frame (F11, leaving and coming back, a new size), done to
+// the world; the run loop does it before each step.
+void applyAppEvents(World& world, const std::vector<AppEvent>& events);
 
 // Returns 0 on a normal end (the system's request to end included: see EndSignals.h), 1 when a
 // screenshot could not be written.

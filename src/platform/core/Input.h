@@ -23,12 +23,20 @@ struct PointerState {
     bool up = false;    // was released this frame
 };
 
+// What the window and the system told the game this frame, besides the pointer: the run loop acts on
+// each before the frame's step, so a recording of them plays back the same.
+struct AppEvent {
+    enum class Kind { ToggleFullScreen, Leave, Return, Resize };
+    Kind kind = Kind::Leave;
+    Vec2 size{};  // Resize: the window's new size in points
+};
 // The keys a child who plays without dragging uses (the ways to play); others are the backend's own.
 enum class Key { Next, Previous, Select, PutBack };
 
 struct Input {
     PointerState pointer;
     std::vector<Touch> touches;
+    std::vector<AppEvent> appEvents;
     std::vector<Key> keys;  // pressed this frame, in order (a held key does not repeat)
     bool multiTouchEnabled = true;
     bool cursorVisible = true;

@@ -138,6 +138,8 @@ public:
     // traced, and the fallback scene loads instead: the game goes on rather than ending.
     void loadScene(const std::string& name);
     void loadScene(int buildIndex);
+    // A load asked for in this frame and not made yet.
+    const std::optional<std::string>& requestedScene() const { return pendingScene_; }
     const std::string& sceneName() const { return sceneName_; }
     // Loads a scene now (start-up and tests); throws SceneError on bad scene data.
     void loadSceneNow(const std::string& name);
@@ -226,6 +228,10 @@ public:
     void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen || fullScreenFixed_; }
     void fixFullScreen() { fullScreen_ = fullScreenFixed_ = true; }
     bool fullScreenFixed() const { return fullScreenFixed_; }
+    // A kiosk opens no other program: links out are shown to the grown-up, never opened
+    // (`openUrl` refuses them).
+    void forbidLinksOut() { linksOutForbidden_ = true; }
+    bool linksOutForbidden() const { return linksOutForbidden_; }
     // The game's own wish to leave full screen (the balloon title asks, as it would on a phone). On a
     // desktop it is a grown-up's choice whether a scene may shrink the window: granted only when
     // allowed, and never in a kiosk, which does not allow it.
@@ -323,6 +329,7 @@ private:
     bool gameMayLeaveFullScreen_ = false;
     ScreenOrientation orientation_ = ScreenOrientation::Any;
     bool fullScreenFixed_ = false;
+    bool linksOutForbidden_ = false;
     mutable Ref<Component> mainCamera_;
 };
 

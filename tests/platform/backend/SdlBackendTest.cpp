@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/backend/RunLoop.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/prefs/PrefStore.h"
 #include "support/HeadlessWorld.h"
@@ -26,7 +27,9 @@ SDL_Event f11() {
 bool pollAfter(nk::Backend& backend, nk::World& world, std::initializer_list<SDL_Event> events) {
     for (SDL_Event e : events) SDL_PushEvent(&e);
     nk::Input input;
-    return backend.poll(world, input);
+    const bool open = backend.poll(world, input);
+    nk::applyAppEvents(world, input.appEvents);  // as the run loop does
+    return open;
 }
 
 struct OffscreenWindow : testing::Test {

@@ -16,6 +16,7 @@
 #include "platform/backend/HeldChord.h"
 #include "platform/backend/ResidentMemory.h"
 #include "platform/backend/sdl/SdlCanvas.h"
+#include "platform/backend/sdl/HoldRing.h"
 #include "platform/backend/sdl/SdlInputReader.h"
 #include "platform/backend/sdl/WindowGone.h"
 #include "platform/core/World.h"
@@ -109,6 +110,7 @@ public:
         std::vector<Key> keys;
         reader_.beginFrame();
         const Vec2 window = world.screenSize();
+        std::vector<AppEvent> events;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -122,17 +124,17 @@ public:
                     open = false;
                     break;
                 case SDL_APP_WILLENTERBACKGROUND:
-                    leave(world);
+                    leave(events);
                     break;
                 case SDL_APP_DIDENTERFOREGROUND:
-                    world.setPaused(false);
+                    events.push_back({AppEvent::Kind::Return});
                     break;
                 case SDL_WINDOWEVENT:
-                    windowEvent(world, e.window);
+                    windowEvent(events, e.window);
                     break;
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat && !settings_.kiosk)
-                        chooseFullScreen(world, !world.fullScreen());
+                        events.push_back({AppEvent::Kind::ToggleFullScreen});
                     else if (const auto key = playKey(e.key); key && !e.key.repeat)
                         keys.push_back(*key);
                     break;
@@ -148,6 +150,7 @@ public:
             return false;
         }
         input = reader_.snapshot(world.input());
+        input.appEvents = std::move(events);
         input.keys = std::move(keys);
         if (settings_.kiosk && kioskExit_.update(kioskExitChordDown(), double(SDL_GetTicks64()) / 1000.0)) {
             world.log(LogLevel::Info, "Kiosk: left with the held key chord");
@@ -172,6 +175,7 @@ public:
         adoptSound(world);
         followFullScreen(world);
         canvas_->draw(world);
+        if (settings_.kiosk) drawHoldRing(canvas_->renderer(), kioskExit_.progress());
         SDL_RenderPresent(canvas_->renderer());
         traceFrame(world);
         // Touch to picture: from the press's event to the present of the frame that answered it.
@@ -226,23 +230,26 @@ private:
         lastPresent_ = now;
     }
 
-    void leave(World& world) {
+    void leave(std::vector<AppEvent>& events) {
         reader_.cancelAll();
-        world.setPaused(true);
+        events.push_back({AppEvent::Kind::Leave});
     }
 
-    void windowEvent(World& world, const SDL_WindowEvent& e) {
+    void windowEvent(std::vector<AppEvent>& events, const SDL_WindowEvent& e) {
         switch (e.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-                readWindowSize(world);
+            case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window_.get(), &w, &h);
+                if (w > 0 && h > 0) events.push_back({AppEvent::Kind::Resize, {float(w), float(h)}});
                 break;
+            }
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED:
-                leave(world);
+                leave(events);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
             case SDL_WINDOWEVENT_RESTORED:
-                world.setPaused(false);
+                events.push_back({AppEvent::Kind::Return});
                 break;
             default:
                 break;
