@@ -2,8 +2,8 @@
 # Frame times and memory at every scene change, in a real window: runs the game under a virtual X
 # display (xvfb-run) with --autoplay and --trace, then reports for each scene the longest frame
 # around its change (the two frames before it to the five after), its longest frame overall, and the
-# memory resident when it loaded and at its peak. A frame longer than a display frame (16.7 ms) is
-# a stutter a child sees.
+# memory resident when it loaded and at its peak, and the change's longest frame in normal frames
+# (the run's median frame). A frame longer than a display frame (16.7 ms) is a stutter a child sees.
 #   tools/frame-report.sh [--seconds S] [--size WxH] [--cores 0-3] [game flags...]
 #   tools/frame-report.sh --trace FILE       # report on a trace written before
 # Uses build/release/noodle-kitchen when it is built, else build/debug (BIN=... picks another).
@@ -21,7 +21,11 @@ while [ $# -gt 0 ]; do
 done
 
 report() {
-    awk '
+    # A normal frame: the median of the whole run.
+    local normal
+    normal=$(grep -o '"event":"frame","ms":[0-9.]*' "$1" | cut -d: -f3 | sort -n |
+        awk '{ v[NR] = $1 } END { print NR ? (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) : 1 }')
+    awk -v normal="$normal" '
     function num(key,   m) { if (match($0, "\"" key "\":[-0-9.e]+")) return substr($0, RSTART + length(key) + 3, RLENGTH - length(key) - 3) + 0; return -1 }
     /"event":"scene_loaded"/ {
         match($0, /"scene":"[^"]*"/); name = substr($0, RSTART + 9, RLENGTH - 10)
@@ -33,13 +37,14 @@ report() {
         if (n > 0) { if (ms[frames] > longest[n]) longest[n] = ms[frames]; if (lastRss > peak[n]) peak[n] = lastRss }
     }
     END {
-        printf "%-20s %14s %14s %12s %12s\n", "scene", "change max ms", "scene max ms", "rss in MiB", "peak MiB"
+        printf "%-20s %14s %10s %14s %12s %12s\n", "scene", "change max ms", "in frames", "scene max ms", "rss in MiB", "peak MiB"
         for (i = 1; i <= n; i++) {
             worst = 0
             for (f = at[i] - 1; f <= at[i] + 5; f++) if (f >= 1 && f <= frames && ms[f] > worst) worst = ms[f]
-            printf "%-20s %14.1f %14.1f %12.1f %12.1f\n", scene[i], worst, longest[i], rssAt[i], peak[i]
+            if (worst / normal > worstChange) { worstChange = worst / normal; worstScene = scene[i] }
+            printf "%-20s %14.1f %10.2f %14.1f %12.1f %12.1f\n", scene[i], worst, worst / normal, longest[i], rssAt[i], peak[i]
         }
-        printf "%d frames\n", frames
+        printf "%d frames, a normal one (the median) %.1f ms; the longest at a change %.2f normal frames (%s)\n", frames, normal, worstChange, worstScene
     }' "$1"
 }
 

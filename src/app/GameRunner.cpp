@@ -78,10 +78,12 @@ int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std
 void setUpWorld(nk::World& world) { world.setFallbackScene("MainMenu"); }
 
 void setUpScreen(nk::World& world, const GameOptions& options) {
-    if (options.kiosk)
+    if (options.kiosk) {
         world.fixFullScreen();
-    else
+        world.forbidLinksOut();
+    } else {
         world.setFullScreen(options.fullScreen.value_or(world.prefs().getInt(nk::kFullScreenKey, 1) != 0));
+    }
 }
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -27,8 +30,13 @@ nk::SpriteRenderer* rendererOf(const nk::Object& o) { return o.getComponent<nk::
 // Half the world size a renderer draws, turned with its object.
 std::optional<nk::Vec2> halfSizeOf(nk::World& world, const nk::SpriteRenderer& r) {
     if (!r.sprite) return std::nullopt;
+    // Read once a picture: the hand asks every frame.
+    static std::map<std::string, std::optional<nk::Vec2>> sizes;
     const std::string& path = world.sprites().path(r.sprite.id);
-    const auto picture = path.ends_with(".png") ? nk::pngFileSize(path) : nk::svgFileSize(path);
+    auto known = sizes.find(path);
+    if (known == sizes.end())
+        known = sizes.emplace(path, path.ends_with(".png") ? nk::pngFileSize(path) : nk::svgFileSize(path)).first;
+    const std::optional<nk::Vec2>& picture = known->second;
     if (!picture) return std::nullopt;
     const nk::Vec3 scale = r.object().lossyScale();
     nk::Vec2 half{std::abs(picture->x * scale.x) / 200, std::abs(picture->y * scale.y) / 200};

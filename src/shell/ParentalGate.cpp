@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/text/Words.h"
+#include "shell/AddressCard.h"
 
 namespace noodle {
 
@@ -18,6 +19,7 @@ const char* const kDigitWords[] = {nk::N_("zero"), nk::N_("one"), nk::N_("two"),
 void ParentalGate::describe(nk::Describe<ParentalGate>& d) {
     d.field("Words", &ParentalGate::Words);
     d.field("TryAgain", &ParentalGate::TryAgain);
+    d.field("Address", &ParentalGate::Address);
     d.method("OnClickDigit", &ParentalGate::OnClickDigit);
     d.method("Close", &ParentalGate::Close);
 }
@@ -26,6 +28,11 @@ void ParentalGate::Ask(std::string url, std::function<void()> onOpened) {
     // Only a page that really opened counts (the rate-us offer ends with it).
     open(
         [this, url = std::move(url), onOpened = std::move(onOpened)] {
+            // A kiosk opens no browser over the game: the grown-up gets the address to take along.
+            if (world().linksOutForbidden()) {
+                if (Address) Address->Show(url);
+                return;
+            }
             if (nk::openUrl(world(), url) && onOpened) onOpened();
         },
         "ParentalGate: closed, link not opened");
@@ -51,9 +58,9 @@ void ParentalGate::drawNumber() {
     tapped_ = 0;
     // TRANSLATORS: {0}, {1} and {2} are the three digits in words, in the order they are tapped.
     if (Words)
-        Words->text = nk::fillIn(words(nk::N_("Tap: {0}, {1}, {2}")), {words(kDigitWords[digits_[0]]),
-                                                                      words(kDigitWords[digits_[1]]),
-                                                                      words(kDigitWords[digits_[2]])});
+        Words->text = nk::fillIn(
+            words(nk::N_("Tap: {0}, {1}, {2}")),
+            {words(kDigitWords[digits_[0]]), words(kDigitWords[digits_[1]]), words(kDigitWords[digits_[2]])});
 }
 
 void ParentalGate::OnClickDigit(int key) {

@@ -16,6 +16,7 @@
 #include "platform/core/Ref.h"
 #include "platform/message/Describe.h"
 #include "platform/render/TextLabel.h"
+#include "shell/AddressCard.h"
 
 namespace noodle {
 
@@ -26,6 +27,7 @@ public:
 
     nk::Ref<nk::TextLabel> Words;  // "Tap: seven, two, five"
     nk::Ref<nk::Object> TryAgain;  // shown after a wrong digit
+    nk::Ref<AddressCard> Address;  // a kiosk shows the link here instead of opening it
 
     // Shows the gate for this link. `onOpened` runs only once the link has really been opened.
     void Ask(std::string url, std::function<void()> onOpened = {});

@@ -1,5 +1,6 @@
 #include "shell/ShellComponents.h"
 #include "platform/message/ComponentRegistry.h"
+#include "shell/AddressCard.h"
 #include "shell/AdsController.h"
 #include "shell/BgSoundController.h"
 #include "shell/GrownUpsPanel.h"
@@ -20,6 +21,7 @@ void registerShellComponents(nk::ComponentRegistry& registry) {
     // The menu, the selection screen and its locks' watch control, the parental gate.
     registry.add<MainMenu>("MainMenu");
     registry.add<ParentalGate>("ParentalGate");
+    registry.add<AddressCard>("AddressCard");
     registry.add<SelectionScene>("SelectionScene");
     registry.add<WatchVideoForLock>("WatchVideoForLock");
     registry.add<GrownUpsPanel>("GrownUpsPanel");

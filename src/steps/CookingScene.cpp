@@ -71,8 +71,8 @@ void CookingScene::describe(nk::Describe<CookingScene>& d) {
                    ? std::string()
                    : entriesProblem(s.SousPanPos.size(), "one for each of", s.Plate1Items.size());
     });
-    d.choiceField("VegSliceSprt", &CookingScene::VegSliceSprt, VegCuttingScene::Vegetables);
-    d.choiceField("MeatSliceSprt", &CookingScene::MeatSliceSprt, MeatCuttingScene::Meats);
+    d.choiceField("VegSliceSprt", &CookingScene::VegSliceSprt, VegCuttingScene::Vegetables, VegCuttingScene::SelectedVegitable);
+    d.choiceField("MeatSliceSprt", &CookingScene::MeatSliceSprt, MeatCuttingScene::Meats, MeatCuttingScene::SelectedMeat);
     d.field("StoveOn", &CookingScene::StoveOn);
     d.field("StoveOff", &CookingScene::StoveOff);
     d.field("DefaultSpoon", &CookingScene::DefaultSpoon);

@@ -10,8 +10,8 @@ namespace noodle {
 void DishSlices::describe(nk::Describe<DishSlices>& d) {
     d.field("VegSlices", &DishSlices::VegSlices);
     d.field("MeatSlices", &DishSlices::MeatSlices);
-    d.choiceField("VegSliceSprt", &DishSlices::VegSliceSprt, VegCuttingScene::Vegetables);
-    d.choiceField("MeatSliceSprt", &DishSlices::MeatSliceSprt, MeatCuttingScene::Meats);
+    d.choiceField("VegSliceSprt", &DishSlices::VegSliceSprt, VegCuttingScene::Vegetables, VegCuttingScene::SelectedVegitable);
+    d.choiceField("MeatSliceSprt", &DishSlices::MeatSliceSprt, MeatCuttingScene::Meats, MeatCuttingScene::SelectedMeat);
 }
 
 void DishSlices::Awake() {

@@ -62,8 +62,8 @@ void FryScene::describe(nk::Describe<FryScene>& d) {
                    : "has " + std::to_string(s.SousPanPos.size()) + " entries; it needs one for each of the " +
                          std::to_string(s.BowlItems.size()) + " entries of BowlItems";
     });
-    d.choiceField("PastaUnbaked", &FryScene::PastaUnbaked, kPastaShapes);
-    d.choiceField("Pastabaked", &FryScene::Pastabaked, kPastaShapes);
+    d.choiceField("PastaUnbaked", &FryScene::PastaUnbaked, kPastaShapes, SelectionScene::SelectedPastaType);
+    d.choiceField("Pastabaked", &FryScene::Pastabaked, kPastaShapes, SelectionScene::SelectedPastaType);
     d.field("tapon", &FryScene::tapon);
     d.field("tapoff", &FryScene::tapoff);
     d.field("StoveOn", &FryScene::StoveOn);

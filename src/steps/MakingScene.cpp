@@ -26,8 +26,10 @@ constexpr int kPiecesPerDough = 4;
 }  // namespace
 
 void MakingScene::describe(nk::Describe<MakingScene>& d) {
-    d.choiceField("PastaParticle", &MakingScene::PastaParticle, SelectionScene::PastaShapes);
-    d.choiceField("PastaPlateParent", &MakingScene::PastaPlateParent, SelectionScene::PastaShapes);
+    d.choiceField("PastaParticle", &MakingScene::PastaParticle, SelectionScene::PastaShapes,
+                  SelectionScene::SelectedPastaType);
+    d.choiceField("PastaPlateParent", &MakingScene::PastaPlateParent, SelectionScene::PastaShapes,
+                  SelectionScene::SelectedPastaType);
     d.field("Machine", &MakingScene::Machine);
     d.field("Dough1", &MakingScene::Dough1);
     d.field("Dough2", &MakingScene::Dough2);

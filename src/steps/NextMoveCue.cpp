@@ -17,8 +17,8 @@ constexpr float kAboveTheMove = 0.55f;  // the hand's middle over the top of wha
 
 template <class T>
 T* findIn(const nk::World& world, auto&& accept) {
-    for (nk::Component* c : world.components())
-        if (auto* t = dynamic_cast<T*>(c); t && t->isActiveAndEnabled() && accept(*t)) return t;
+    for (T* t : world.componentsOf<T>())
+        if (t->isActiveAndEnabled() && accept(*t)) return t;
     return nullptr;
 }
 
@@ -49,8 +49,7 @@ nk::Object* freeShownCard(const ScrollList& list) {
 }  // namespace
 
 void FirstMove::OnPointerUp() {
-    for (nk::Component* c : world().components())
-        if (auto* mark = dynamic_cast<FirstMove*>(c)) mark->found = true;
+    for (FirstMove* mark : world().componentsOf<FirstMove>()) mark->found = true;
 }
 
 nk::Object* NextMoveCue::waitingMove() const {
@@ -64,8 +63,8 @@ nk::Object* NextMoveCue::waitingMove() const {
 }
 
 bool NextMoveCue::stepHandShown() const {
-    for (nk::Component* c : world().components())
-        if (auto* h = dynamic_cast<HintHand*>(c); h && &h->object() != hand.get() && h->shown()) return true;
+    for (const HintHand* h : world().componentsOf<HintHand>())
+        if (&h->object() != hand.get() && h->shown()) return true;
     return false;
 }
 

@@ -29,7 +29,7 @@ constexpr float kSubGridX = -630;                  // interface units: the left 
 }  // namespace
 
 void TopingScene::describe(nk::Describe<TopingScene>& d) {
-    d.choiceField("AllReadyPasta", &TopingScene::AllReadyPasta, SelectionScene::PastaShapes);
+    d.choiceField("AllReadyPasta", &TopingScene::AllReadyPasta, SelectionScene::PastaShapes, SelectionScene::SelectedPastaType);
     d.field("SticksObj", &TopingScene::SticksObj);
     d.field("ReadyPastaObj", &TopingScene::ReadyPastaObj);
     d.field("BowlTypeObj", &TopingScene::BowlTypeObj);

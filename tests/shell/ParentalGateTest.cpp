@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/OpenUrl.h"
+#include "platform/render/TextLabel.h"
+#include "shell/AddressCard.h"
 #include "shell/MenuPlayer.h"
+#include "shell/QrCode.h"
 
 using testing_support::MenuPlayer;
 
@@ -158,4 +162,41 @@ TEST(ParentalGate, KeepsTheMenuBehindItFromTakingTaps) {
     EXPECT_EQ(m.w->sceneName(), "MainMenu");
     EXPECT_FALSE(m.w->prefs().hasKey("SoundON"));
     EXPECT_TRUE(m.shown("ParentalGate"));
+}
+
+// A kiosk opens no browser: past the gate each link is shown as its address and a QR code of it,
+// and the card closes with its close control.
+TEST(ParentalGate, AKioskShowsEachLinksAddressAndCodeAndNeverOpensIt) {
+    for (const Link& link : kLinks) {
+        SCOPED_TRACE(link.name);
+        MenuPlayer m;
+        m.w->forbidLinksOut();
+        m.open();
+        tapLink(m, link.name);
+        m.enterAskedDigits();
+        EXPECT_EQ(m.opened(link.url), 0);
+        auto* card = m.find("AddressCard")->getComponent<noodle::AddressCard>();
+        EXPECT_TRUE(m.shown("AddressCard"));
+        EXPECT_EQ(card->shown(), link.url);
+        EXPECT_EQ(m.find("address_text")->getComponent<nk::TextLabel>()->text, link.url);
+        EXPECT_GE(card->codeWidth(), 21) << "a QR code is at least 21 modules wide";
+        EXPECT_EQ(nk::openUrl(m.w.world(), link.url), false) << "nothing else opens it either";
+        m.tap("address_close");
+        EXPECT_FALSE(m.shown("AddressCard"));
+    }
+}
+
+// The code reads back as what it holds: its three finder squares stand in three corners.
+TEST(QrCode, AnAddressGivesASquareCodeWithItsThreeFinderSquares) {
+    const auto rows = noodle::qrModules("https://noodlekitchen.example/privacy");
+    ASSERT_GE(rows.size(), 21u);
+    const size_t n = rows.size();
+    for (const auto& row : rows) ASSERT_EQ(row.size(), n);
+    for (auto [top, left] : {std::pair<size_t, size_t>{0, 0}, {0, n - 7}, {n - 7, 0}})
+        for (size_t k = 0; k < 7; ++k) {
+            EXPECT_TRUE(rows[top][left + k]) << top << "," << left;  // the finder's dark ring
+            EXPECT_TRUE(rows[top + 6][left + k]) << top << "," << left;
+            EXPECT_TRUE(rows[top + 3][left + 3]) << "its dark middle";
+        }
+    EXPECT_FALSE(rows[1][1]) << "the light ring inside the finder";
 }

@@ -1,13 +1,17 @@
 // The dough-making step, played with a finger: dough 1, then dough 2, through the pasta machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "economy/ScoreHandling.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scenes/SceneLoader.h"
 #include "shell/SelectionScene.h"
 #include "shell/splashScene.h"
 #include "support/StepDriver.h"
@@ -135,4 +139,22 @@ TEST(MakingScene, ADoughCaughtMidHopInsideTheMachineAndLetGoThereIsTaken) {
     s.w.release();
     s.w.step();
     EXPECT_TRUE(s.w.logged("hit is::dough1"));
+}
+
+// The loading screen makes the step's pictures ahead: the plate of the shape picked, not all six.
+TEST(MakingScene, OnlyTheChosenShapesPiecesAreMadeAhead) {
+    StepDriver s;
+    nk::World& world = s.w.world();
+    for (int chosen : {1, 4, 6}) {
+        noodle::SelectionScene::SelectedPastaType = chosen;
+        const std::vector<int>& ahead = world.scenes().spritesOf("MakingScene");
+        for (int shape = 1; shape <= 6; ++shape)
+            for (int piece = 1; piece <= 8; ++piece) {
+                const int id = world.sprites().idOf("plate_pasta_" + std::to_string(shape) + "_" + std::to_string(piece));
+                ASSERT_GE(id, 0);
+                EXPECT_EQ(std::count(ahead.begin(), ahead.end(), id), shape == chosen ? 1 : 0)
+                    << "shape " << shape << " piece " << piece << " with shape " << chosen << " chosen";
+            }
+        EXPECT_NE(std::find(ahead.begin(), ahead.end(), world.sprites().idOf("machine")), ahead.end());
+    }
 }

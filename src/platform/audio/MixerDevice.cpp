@@ -22,14 +22,38 @@ constexpr int kSpeakers = 2;
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
 #endif
 
-// The whole file as 16-bit samples at its own rate and channel count; empty when it does not decode.
+// The whole file (Ogg Vorbis, or WAV) as 16-bit samples at its own rate and channel count; empty
+// when it does not decode.
 struct Decoded {
     std::vector<int16_t> samples;
     int rate = 0;
     int channels = 0;
 };
 
+// A WAV clip through SDL's own reader, in 16-bit samples.
+Decoded decodeWav(const std::string& path) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return {};
+    Decoded d{{}, spec.freq, spec.channels};
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) >= 0) {
+        std::vector<Uint8> work(size_t(bytes) * size_t(std::max(cvt.len_mult, 1)));
+        std::copy(buffer, buffer + bytes, work.begin());
+        cvt.buf = work.data();
+        cvt.len = int(bytes);
+        if (SDL_ConvertAudio(&cvt) == 0) {
+            const auto* samples = reinterpret_cast<const int16_t*>(work.data());
+            d.samples.assign(samples, samples + cvt.len_cvt / 2);
+        }
+    }
+    SDL_FreeWAV(buffer);
+    return d;
+}
+
 Decoded decode(const std::string& path) {
+    if (path.ends_with(".wav")) return decodeWav(path);
     OggVorbis_File file;
     if (ov_fopen(path.c_str(), &file) != 0) return {};
     Decoded d;

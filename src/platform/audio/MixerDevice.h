@@ -1,6 +1,6 @@
-// MixerDevice: the sound card through SDL's audio device. The game's sounds are Ogg Vorbis only, so
-// it decodes them itself (libvorbisfile) rather than carrying a mixer library and every codec that
-// library links. Every clip is decoded once, at the device's rate (music too: the game's clips are
+// MixerDevice: the sound card through SDL's audio device. The game's sounds are Ogg Vorbis (a WAV
+// clip would do too, through SDL), so it decodes them itself (libvorbisfile) rather than carrying a
+// mixer library and every codec that library links. Every clip is decoded once, at the device's rate (music too: the game's clips are
 // short), and mixed on one of 32 channels; the master volume carries the listener volume.
 // The SDL backend opens it; when that fails the game runs silent.
 #pragma once

@@ -10,10 +10,13 @@ public:
     explicit HeldChord(double seconds) : seconds_(seconds) {}
     // True from the frame the chord has been held for `seconds` of real time.
     bool update(bool chordDown, double now);
+    // How far the hold has come, 0 (not held) to 1, as of the last update: the ring that shows it.
+    double progress() const { return progress_; }
 
 private:
     double seconds_;
     double downSince_ = -1;  // below zero: not held
+    double progress_ = 0;
 };
 
 }  // namespace nk

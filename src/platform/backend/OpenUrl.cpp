@@ -19,6 +19,11 @@ bool hasRealWindow() {
 }  // namespace
 
 bool openUrl(World& world, const std::string& url) {
+    if (world.linksOutForbidden()) {  // a kiosk: no browser over the game
+        world.traceEvent("url_refused", {{"url", url}});
+        world.log(LogLevel::Info, "Kiosk: a link is never opened: " + url);
+        return false;
+    }
     if (!hasRealWindow()) {
         world.traceEvent("url_opened", {{"url", url}, {"browser", false}});
         world.log("Open URL (no window: recorded only): " + url);

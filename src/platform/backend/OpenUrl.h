@@ -1,6 +1,7 @@
 // openUrl: hands a web address to the system's browser (SDL_OpenURL, which starts no shell). A run
 // without a real window (headless, tests, the offscreen renderer) has no browser: the log and the
-// trace stand in for it, so tests and tools can see which page a tap opened.
+// trace stand in for it, so tests and tools can see which page a tap opened. In a kiosk
+// (World::forbidLinksOut) nothing is opened: the trace writes url_refused and it returns false.
 #pragma once
 #include <string>
 

@@ -41,6 +41,10 @@ struct FieldInfo {
     std::function<void(Component&, FieldContext&)> check{};
     // Points a copied component's references into its own copy (null: the field holds no reference).
     std::function<void(Component&, const CopyMap&)> remapCopy{};
+    // A choice field whose choice is made before its scene loads: the entry the scene will read (null:
+    // not such a field). Its entries name objects or sprites.
+    std::function<int()> chosen{};
+    bool choosesObjects = false;
 };
 
 struct MethodInfo {

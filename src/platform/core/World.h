@@ -228,6 +228,10 @@ public:
     void setFullScreen(bool fullScreen) { fullScreen_ = fullScreen || fullScreenFixed_; }
     void fixFullScreen() { fullScreen_ = fullScreenFixed_ = true; }
     bool fullScreenFixed() const { return fullScreenFixed_; }
+    // A kiosk opens no other program: links out are shown to the grown-up, never opened
+    // (`openUrl` refuses them).
+    void forbidLinksOut() { linksOutForbidden_ = true; }
+    bool linksOutForbidden() const { return linksOutForbidden_; }
     // The game's own wish to leave full screen (the balloon title asks, as it would on a phone). On a
     // desktop it is a grown-up's choice whether a scene may shrink the window: granted only when
     // allowed, and never in a kiosk, which does not allow it.
@@ -325,6 +329,7 @@ private:
     bool gameMayLeaveFullScreen_ = false;
     ScreenOrientation orientation_ = ScreenOrientation::Any;
     bool fullScreenFixed_ = false;
+    bool linksOutForbidden_ = false;
     mutable Ref<Component> mainCamera_;
 };
 

@@ -8,9 +8,12 @@
 //     }
 #pragma once
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RunStatic.h"
 #include "platform/message/CopyRefs.h"
 #include "platform/message/FieldCodec.h"
 #include "platform/core/TypeInfo.h"
@@ -45,6 +48,15 @@ public:
             ctx.fail("has " + std::to_string(given) + " entries; it needs " + std::to_string(choices + 1) +
                      ": the unused 0 and one for each choice from 1 to " + std::to_string(choices));
         };
+    }
+
+    // The same, for a choice made before the scene loads (an earlier step's): only the chosen entry's
+    // pictures are made ahead for the scene. Entries are objects (with their children) or sprites.
+    template <class E>
+    void choiceField(std::string name, std::vector<E> T::*member, int choices, const RunStatic<int>& chosen) {
+        choiceField(std::move(name), member, choices);
+        info_.fields.back().chosen = [&chosen] { return int(chosen); };
+        info_.fields.back().choosesObjects = std::is_same_v<E, Ref<Object>>;
     }
 
     // A rule between fields that a scene must keep, checked once the component is read and told as the

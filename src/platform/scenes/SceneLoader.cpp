@@ -156,6 +156,73 @@ void collectSprites(const json& j, SpriteRegistry& sprites, std::set<int>& ids, 
     }
 }
 
+// What a scene's choice fields leave unshown: the objects (and their children) of the entries
+// other than the chosen one, and those fields' other sprites.
+class Unchosen {
+public:
+    void leaveOut(const std::string& object) { objects_.insert(object); }
+    void readsOnly(const json* component, const std::string& field, size_t entry) { chosenEntries_[component][field] = entry; }
+    void parentOf(const std::string& object, const std::string& parent) { parents_[object] = parent; }
+
+    bool hides(const json& object) const {
+        std::string name = object.is_object() ? object.value("name", "") : "";
+        for (int depth = 0; !name.empty() && depth < 64; ++depth) {  // a loop in the parents ends
+            if (objects_.count(name)) return true;
+            auto parent = parents_.find(name);
+            if (parent == parents_.end()) return false;
+            name = parent->second;
+        }
+        return false;
+    }
+    // The object as the scene shows it: each choice field keeps its chosen entry alone.
+    json shown(const json& object) const {
+        if (!object.contains("components") || !object["components"].is_array()) return object;
+        json copy;
+        for (size_t i = 0; i < object["components"].size(); ++i) {
+            auto fields = chosenEntries_.find(&object["components"][i]);
+            if (fields == chosenEntries_.end()) continue;
+            if (copy.is_null()) copy = object;
+            for (const auto& [field, entry] : fields->second) {
+                json& list = copy["components"][i][field];
+                list = entry < list.size() ? json::array({list[entry]}) : json::array();
+            }
+        }
+        return copy.is_null() ? object : copy;
+    }
+
+private:
+    std::set<std::string> objects_;
+    std::map<const json*, std::map<std::string, size_t>> chosenEntries_;
+    std::map<std::string, std::string> parents_;
+};
+
+Unchosen leaveOutUnchosen(const std::vector<Entry>& entries, std::vector<std::function<int()>>& choices) {
+    Unchosen unchosen;
+    for (const Entry& entry : entries) {
+        const json& object = *entry.object;
+        if (!object.is_object()) continue;
+        if (object.contains("name") && object["name"].is_string() && object.contains("parent") && object["parent"].is_string())
+            unchosen.parentOf(object["name"], object["parent"]);
+        if (!object.contains("components") || !object["components"].is_array()) continue;
+        for (const json& component : object["components"]) {
+            if (!component.is_object() || !component.contains("type") || !component["type"].is_string()) continue;
+            const TypeInfo* type = ComponentTypes::instance().find(component["type"].get<std::string>());
+            if (!type) continue;
+            for (const FieldInfo& field : type->fields) {
+                if (!field.chosen || !component.contains(field.name) || !component[field.name].is_array()) continue;
+                choices.push_back(field.chosen);
+                const json& list = component[field.name];
+                const size_t chosen = size_t(std::max(0, field.chosen()));
+                unchosen.readsOnly(&component, field.name, chosen);
+                if (!field.choosesObjects) continue;
+                for (size_t i = 0; i < list.size(); ++i)
+                    if (i != chosen && list[i].is_string()) unchosen.leaveOut(list[i]);
+            }
+        }
+    }
+    return unchosen;
+}
+
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
     for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -202,7 +269,16 @@ bool SceneLoader::available(const std::string& name) {
 }
 
 const SceneLoader::Pictures& SceneLoader::picturesOf(const std::string& name) {
-    if (auto it = picturesOf_.find(name); it != picturesOf_.end()) return it->second;
+    const auto chosenNow = [](const Known& known) {
+        std::vector<int> chosen;
+        for (const auto& choice : known.choices) chosen.push_back(choice());
+        return chosen;
+    };
+    if (auto it = picturesOf_.find(name); it != picturesOf_.end())
+        if (auto made = it->second.byChoice.find(chosenNow(it->second)); made != it->second.byChoice.end())
+            return made->second;
+    Known& known = picturesOf_[name];
+    known.choices.clear();
     std::set<int> ids;
     Pictures pictures;
     try {
@@ -214,13 +290,15 @@ const SceneLoader::Pictures& SceneLoader::picturesOf(const std::string& name) {
             // The file's name on its own: an include grows the chain, which may move its strings.
             std::vector<std::string> chain{path};
             gather(scene["objects"], path, world_.config().assetsDir + "/scenes", chain, included, entries);
-            for (const Entry& entry : entries) collectSprites(*entry.object, world_.sprites(), ids, pictures.scrolling);
+            const Unchosen unchosen = leaveOutUnchosen(entries, known.choices);
+            for (const Entry& entry : entries)
+                if (!unchosen.hides(*entry.object)) collectSprites(unchosen.shown(*entry.object), world_.sprites(), ids, pictures.scrolling);
         }
     } catch (const SceneError&) {
         // Loading the scene reports what is wrong with it; until then it has no pictures to make.
     }
     pictures.sprites.assign(ids.begin(), ids.end());
-    return picturesOf_[name] = std::move(pictures);
+    return known.byChoice[chosenNow(known)] = std::move(pictures);
 }
 
 const std::vector<int>& SceneLoader::spritesOf(const std::string& name) { return picturesOf(name).sprites; }

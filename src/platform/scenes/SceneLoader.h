@@ -43,7 +43,9 @@ public:
     std::string scenePath(const std::string& name) const;
     // The sprites the named scene's file names (every text in it that is a sprite's name), for
     // making its pictures before it loads; empty when the file cannot be read. `scrolling`: those a
-    // renderer draws through a material, which slides them across their picture.
+    // renderer draws through a material, which slides them across their picture. Of a choice field
+    // whose choice an earlier step made, only the chosen entry counts (the plate of the pasta shape
+    // picked, not all six).
     struct Pictures {
         std::vector<int> sprites;
         std::set<int> scrolling;
@@ -55,7 +57,12 @@ private:
     World& world_;
     bool orderRead_ = false;
     std::vector<std::string> order_;
-    std::map<std::string, Pictures> picturesOf_;
+    // By scene, the choices its file's choice fields follow, and its pictures for each set of them.
+    struct Known {
+        std::vector<std::function<int()>> choices;
+        std::map<std::vector<int>, Pictures> byChoice;
+    };
+    std::map<std::string, Known> picturesOf_;
 };
 
 }  // namespace nk

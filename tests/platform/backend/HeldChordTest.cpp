@@ -31,3 +31,17 @@ TEST(HeldChord, CountsOnlyWhenHeldWithoutABreakForTheWholeWait) {
         for (const Frame& f : c.frames) EXPECT_EQ(chord.update(f.down, f.now), f.fires) << c.what << " at " << f.now;
     }
 }
+
+// The ring's fill: how far the hold has come, back to nothing when a key is let go.
+TEST(HeldChord, ItsProgressFillsOverTheHoldAndEmptiesOnLettingGo) {
+    nk::HeldChord chord(2.0);
+    EXPECT_EQ(chord.progress(), 0);
+    chord.update(true, 10.0);
+    EXPECT_EQ(chord.progress(), 0);
+    chord.update(true, 11.0);
+    EXPECT_DOUBLE_EQ(chord.progress(), 0.5);
+    chord.update(true, 13.0);
+    EXPECT_DOUBLE_EQ(chord.progress(), 1);
+    chord.update(false, 13.1);
+    EXPECT_EQ(chord.progress(), 0);
+}

@@ -16,6 +16,7 @@
 #include "platform/backend/HeldChord.h"
 #include "platform/backend/ResidentMemory.h"
 #include "platform/backend/sdl/SdlCanvas.h"
+#include "platform/backend/sdl/HoldRing.h"
 #include "platform/backend/sdl/SdlInputReader.h"
 #include "platform/backend/sdl/WindowGone.h"
 #include "platform/core/Threads.h"
@@ -192,6 +193,7 @@ public:
         adoptSound(world);
         followFullScreen(world);
         canvas_->draw(world);
+        if (settings_.kiosk) drawHoldRing(canvas_->renderer(), kioskExit_.progress());
         SDL_RenderPresent(canvas_->renderer());
         traceFrame(world);
         // Touch to picture: from the press's event to the present of the frame that answered it.
