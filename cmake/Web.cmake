@@ -10,9 +10,13 @@ foreach(lib SDL2 SDL2_image SDL2_ttf freetype)
         INTERFACE_INCLUDE_DIRECTORIES "${NOODLE_WEB_PREFIX}/include/SDL2")
 endforeach()
 set_property(TARGET SDL2_ttf::SDL2_ttf PROPERTY INTERFACE_LINK_LIBRARIES freetype::freetype)
-add_library(EXPAT::EXPAT STATIC IMPORTED)
-set_target_properties(EXPAT::EXPAT PROPERTIES IMPORTED_LOCATION "${NOODLE_WEB_PREFIX}/lib/libexpat.a"
-    INTERFACE_INCLUDE_DIRECTORIES "${NOODLE_WEB_PREFIX}/include")
+foreach(target EXPAT::EXPAT:expat PkgConfig::QRENCODE:qrencode)
+    string(REGEX MATCH "[^:]+$" lib ${target})
+    string(REGEX REPLACE ":[^:]+$" "" target ${target})
+    add_library(${target} STATIC IMPORTED)
+    set_target_properties(${target} PROPERTIES IMPORTED_LOCATION "${NOODLE_WEB_PREFIX}/lib/lib${lib}.a"
+        INTERFACE_INCLUDE_DIRECTORIES "${NOODLE_WEB_PREFIX}/include")
+endforeach()
 set(VORBISFILE_INCLUDE_DIR "${NOODLE_WEB_PREFIX}/include")
 set(VORBISFILE_LIBRARY "${NOODLE_WEB_PREFIX}/lib/libvorbisfile.a" "${NOODLE_WEB_PREFIX}/lib/libvorbis.a"
     "${NOODLE_WEB_PREFIX}/lib/libogg.a")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds SDL2, SDL2_image, SDL2_ttf, freetype, the Ogg Vorbis decoder (libogg, libvorbis) and the
-# expat XML reader for the browser with emcc, from Debian's own source packages, into PREFIX (include/ and lib/). Emscripten's SDL ports would download their
+# Builds SDL2, SDL2_image, SDL2_ttf, freetype, the Ogg Vorbis decoder (libogg, libvorbis), the expat
+# XML reader and libqrencode for the browser with emcc, from Debian's own source packages, into PREFIX (include/ and lib/). Emscripten's SDL ports would download their
 # sources from the internet; Debian's sources come through apt, from the places this machine already
 # installs its packages from (its deb lines, read as deb-src lines in an apt set-up of our own, so the
 # machine's apt is left as it was).
@@ -28,6 +28,12 @@ apt_get() {
 apt_get update >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; exit 1; }
 (cd "$work/src" && apt_get source libsdl2 libsdl2-image libsdl2-ttf freetype libogg libvorbis expat) >"$work/source.log" 2>&1 ||
     { cat "$work/source.log" >&2; exit 1; }
+# qrencode's Debian part may be missing from the archive while its upstream source is there: what the
+# game needs of it is upstream's, so the upstream archive serves.
+(cd "$work/src" && apt_get source --download-only qrencode) >>"$work/source.log" 2>&1 || true
+upstream=$(find "$work/src" -maxdepth 1 -name 'qrencode_*.orig.tar.*' | head -n 1)
+[ -n "$upstream" ] || { echo "libraries: no qrencode source from apt:" >&2; tail -n 5 "$work/source.log" >&2; exit 1; }
+[ -d "$(find "$work/src" -maxdepth 1 -type d -name 'qrencode-[0-9]*' | head -n 1)" ] || tar -xf "$upstream" -C "$work/src"
 src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's own JavaScript tools need Debian's acorn
@@ -113,4 +119,11 @@ cat > "$work/expat_config.h" <<'CONFIG'
 CONFIG
 library expat "$expat/lib" -I"$work" -DHAVE_EXPAT_CONFIG_H -Wno-format -- xmlparse.c xmlrole.c xmltok.c
 cp "$expat/lib/expat.h" "$expat/lib/expat_external.h" "$prefix/include/"
-echo "built SDL2, SDL2_image, SDL2_ttf, freetype, libogg, libvorbis and expat for the browser in $prefix"
+qrencode="$(src qrencode)"
+version=$(basename "$qrencode" | sed 's/^qrencode-//')
+IFS=. read -r major minor micro <<<"$version"
+library qrencode "$qrencode" -DMAJOR_VERSION="$major" -DMINOR_VERSION="$minor" -DMICRO_VERSION="$micro" \
+    -DVERSION="\"$version\"" -DSTATIC_IN_RELEASE=static -- \
+    qrencode.c qrinput.c bitstream.c qrspec.c rsecc.c split.c mask.c mqrspec.c mmask.c
+cp "$qrencode/qrencode.h" "$prefix/include/"
+echo "built SDL2, SDL2_image, SDL2_ttf, freetype, libogg, libvorbis, expat and libqrencode for the browser in $prefix"
