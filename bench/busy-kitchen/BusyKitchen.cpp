@@ -5,6 +5,7 @@
 //   BK_ASSETS=DIR (background.png, sprite0..7.png, particle.png, coin.png) BK_FRAMES BK_T0_NS
 //   BK_SHOT + BK_SHOT_FRAME (a PNG of that frame)
 #include <SDL.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
