@@ -28,3 +28,9 @@ ctest --preset ubsan -R FuzzCorpus
 # The Debian package: built from this tree without the suite (it has just run), lintian-clean,
 # installed and played.
 bash tools/package-test.sh
+
+# The browser build, played in Debian's Chromium, headless (its libraries are built once per machine:
+# about 4 minutes on six cores, then reused).
+NOODLE_JOBS="$(nproc)" bash tools/web.sh
+(cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
+node tools/web/browser-test.mjs build/web/site build/debug/noodle-kitchen

@@ -150,7 +150,7 @@ const OptionRow kRows[] = {
      "--size needs WIDTHxHEIGHT in pixels, like --size 1920x1080"},
     {"--assets", "DIR", G::Tools, "The assets folder.", [](O& o, V v) { return toName(v, o.assetsDir); },
      "--assets needs a folder"},
-    {"--trace", "FILE", G::Tools, "Writes the engine's events to FILE, one JSON object per line.",
+    {"--trace", "FILE", G::Tools, "Writes the engine's events to FILE, one JSON object per line (-: standard output).",
      [](O& o, V v) { return toName(v, o.traceFile); }, "--trace needs a file name"},
     {"--print-prefs", nullptr, G::Tools, "Prints the preference store of --data-dir and exits.",
      [](O& o, V) { return set(o.printPrefs, true); }, ""},

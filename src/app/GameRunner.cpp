@@ -163,17 +163,32 @@ int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std
                                  .traceFile = options.traceFile,
                                  .adsLatency = options.adsLatency,
                                  .adsFill = options.adsFill};
-    nk::Engine engine(config);
-    nk::World& world = engine.world();
+    // What the run holds until its last frame. On the heap: in the browser the frames come after
+    // playGame has handed the page back (see driveFrames), and they are the last to let go of it.
+    struct Play {
+        explicit Play(const nk::WorldConfig& config) : engine(config) {}
+        nk::Engine engine;
+        PlayByInput ways;
+        std::unique_ptr<Autoplay> autoplay;
+        std::unique_ptr<Monkey> monkey;
+        std::unique_ptr<Replay> replay;
+        MonkeyRules replayRules;
+        std::unique_ptr<Recorder> recorder;
+        std::unique_ptr<nk::Backend> backend;
+    };
+    const auto held = std::make_shared<Play>(config);
+    Play* p = held.get();
+    p->replay = std::move(replay);
+    nk::World& world = p->engine.world();
     if (!world.outputsOpen()) {
         std::fprintf(stderr, "noodle-kitchen: cannot write the log file '%s' or the trace file '%s'\n",
                      options.logFile.c_str(), options.traceFile.c_str());
         return 2;
     }
 
-    if (replay) replay->restoreStore(world.prefs());
+    if (p->replay) p->replay->restoreStore(world.prefs());
     world.traceEvent("run_started", {{"seed", seed}});
-    if (!replay) options = withSettingsFiles(world, options);  // a replay's store holds what they gave
+    if (!p->replay) options = withSettingsFiles(world, options);  // a replay's store holds what they gave
     setUpWorld(world);
     setUpScreen(world, options);
     startLanguage(world, options.language, [](const char* name) { return std::getenv(name); });
@@ -183,91 +198,102 @@ int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std
     applySoundSetting(world);
 
     nk::RunOptions run;
-    std::unique_ptr<Recorder> recorder;
     run.seconds = options.seconds;
     run.screenshots = options.screenshots;
     // Taps, keys or a switch become the pointer the game knows, whoever plays: a child or the autoplay.
-    PlayByInput ways;
-    run.driver = [&](nk::World& w, nk::Input& in) { ways.translate(w, in); };
-    std::unique_ptr<Autoplay> autoplay;
+    run.driver = [p](nk::World& w, nk::Input& in) { p->ways.translate(w, in); };
     if (options.autoplay) {
-        autoplay = std::make_unique<Autoplay>(options.dishes, &ways);
-        run.driver = [&](nk::World& w, nk::Input& in) {
-            autoplay->drive(w, in);
-            ways.translate(w, in);
+        p->autoplay = std::make_unique<Autoplay>(options.dishes, &p->ways);
+        run.driver = [p](nk::World& w, nk::Input& in) {
+            p->autoplay->drive(w, in);
+            p->ways.translate(w, in);
         };
-        run.done = [&](nk::World&) { return autoplay->finished(); };
+        run.done = [p](nk::World&) { return p->autoplay->finished(); };
     }
-    std::unique_ptr<Monkey> monkey;
     if (options.monkey) {
-        monkey = std::make_unique<Monkey>(*options.monkey, seed);
-        run.driver = [&](nk::World& w, nk::Input& in) { monkey->drive(w, in); };
-        run.done = [&](nk::World& w) {
-            monkey->check(w);
-            if (monkey->brokeARule() && recorder) recorder->endSoon();
-            return monkey->finished();
+        p->monkey = std::make_unique<Monkey>(*options.monkey, seed);
+        run.driver = [p](nk::World& w, nk::Input& in) { p->monkey->drive(w, in); };
+        run.done = [p](nk::World& w) {
+            p->monkey->check(w);
+            if (p->monkey->brokeARule() && p->recorder) p->recorder->endSoon();
+            return p->monkey->finished();
         };
     }
-    MonkeyRules replayRules;
-    if (replay) {
+    if (p->replay) {
         world.log().keepLines(true);  // the rules read each frame's lines
-        run.frameStep = [&] { return replay->step(); };
-        run.driver = [&](nk::World& w, nk::Input& in) {
-            replay->drive(w, in);
-            ways.translate(w, in);
+        run.frameStep = [p] { return p->replay->step(); };
+        run.driver = [p](nk::World& w, nk::Input& in) {
+            p->replay->drive(w, in);
+            p->ways.translate(w, in);
         };
-        run.done = [&](nk::World& w) {
-            replayRules.check(w);
-            return replay->finished() || !replay->misfit().empty();
+        run.done = [p](nk::World& w) {
+            p->replayRules.check(w);
+            return p->replay->finished() || !p->replay->misfit().empty();
         };
     }
     // A monkey's run is kept in memory, for the file it writes when a rule breaks. What is recorded is
     // what the player gave, before the way to play turns it into the pointer.
     if (options.record || options.monkey) {
-        recorder = std::make_unique<Recorder>(options, seed, world.prefs());
+        p->recorder = std::make_unique<Recorder>(options, seed, world.prefs());
         world.log().keepLines(true);  // the lines a player logs are part of what it did
-        run.driver = [&, play = std::move(run.driver)](nk::World& w, nk::Input& in) {
-            recorder->beforePlayer(w);
+        run.driver = [p, play = std::move(run.driver)](nk::World& w, nk::Input& in) {
+            p->recorder->beforePlayer(w);
             play(w, in);
         };
-        run.taken = [&](nk::World& w, const nk::Input& in, float step) {
-            recorder->taken(w, in, step);
-            if (!monkey) w.log().clearLines();  // nobody else reads them
+        run.taken = [p](nk::World& w, const nk::Input& in, float step) {
+            p->recorder->taken(w, in, step);
+            if (!p->monkey) w.log().clearLines();  // nobody else reads them
         };
     }
     if (!options.headless) world.allowGameToLeaveFullScreen(options.titleWindowed);
+    // A bad scene ends the run with its message, and coins earned in the last half second before it
+    // stay earned.
+    const auto sceneError = [](nk::World& w, const nk::SceneError& e) {
+        std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
+        w.prefs().save();
+        return 2;
+    };
+    run.pacing = options.headless ? nk::Pacing::FlatOut : nk::Pacing::Display;
+    run.finish = [held, sceneError, record = options.record, seed](int status, std::exception_ptr failure) {
+        Play& ended = *held;
+        nk::World& w = ended.engine.world();
+        if (failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const nk::SceneError& e) {
+                return sceneError(w, e);
+            }
+        }
+        if (ended.autoplay) std::fputs(ended.autoplay->report().c_str(), stdout);
+        if (ended.replay) return replayEnded(*ended.replay, ended.replayRules, status);
+        std::string recorded;
+        if (ended.recorder && (record || ended.monkey->brokeARule())) {
+            const std::string path = record.value_or("noodle-monkey-seed-" + std::to_string(seed) + ".jsonl");
+            std::string error;
+            recorded = ended.recorder->write(path, error)
+                           ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
+                           : "Monkey: " + error + "\n";
+        }
+        if (!ended.monkey) return status;
+        std::fputs((ended.monkey->report(w) + (ended.monkey->brokeARule() ? recorded : "")).c_str(), stdout);
+        return ended.monkey->brokeARule() ? 1 : status;
+    };
     try {
         const auto& order = world.scenes().buildOrder();  // checked at start, with --scene too
         Journey::of(world);
         // Before the window opens, which makes the first frame's pictures meanwhile.
         world.loadSceneNow(options.scene ? *options.scene : order.front());
-        std::unique_ptr<nk::Backend> backend;
         if (options.headless) {
             auto headless = std::make_unique<nk::HeadlessBackend>();
             if (!options.screenshots.empty() && !headless->openFrames(world)) return 1;
-            backend = std::move(headless);
+            p->backend = std::move(headless);
         } else {
-            backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
+            p->backend = nk::makeSdlBackend(world, {.kiosk = options.kiosk, .hideCursor = options.hideCursor});
         }
-        if (!backend) return 1;
-        const int status = nk::runLoop(world, *backend, std::move(run));
-        if (autoplay) std::fputs(autoplay->report().c_str(), stdout);
-        if (replay) return replayEnded(*replay, replayRules, status);
-        std::string recorded;
-        if (recorder && (options.record || monkey->brokeARule())) {
-            const std::string path = options.record.value_or("noodle-monkey-seed-" + std::to_string(seed) + ".jsonl");
-            std::string error;
-            recorded = recorder->write(path, error)
-                           ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
-                           : "Monkey: " + error + "\n";
-        }
-        if (!monkey) return status;
-        std::fputs((monkey->report(world) + (monkey->brokeARule() ? recorded : "")).c_str(), stdout);
-        return monkey->brokeARule() ? 1 : status;
+        if (!p->backend) return 1;
+        return nk::runLoop(world, *p->backend, std::move(run));
     } catch (const nk::SceneError& e) {
-        std::fprintf(stderr, "noodle-kitchen: %s\n", e.what());
-        world.prefs().save();  // coins earned in the last half second before a bad scene stay earned
-        return 2;
+        return sceneError(world, e);
     }
 }
 

@@ -200,3 +200,11 @@ TEST(GameStart, AReadOnlyDataFolderPlaysOnSaysSoOnceAndLeavesTheStoreAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), {}), 1);
     fs::permissions(dataDir, fs::perms::owner_write, fs::perm_options::add);
 }
+
+// "--trace -": the events on standard output, one JSON object a line, as the browser's console shows them.
+TEST(GameStart, TraceToTheDashGoesToStandardOutput) {
+    TempDir dir;
+    const auto r = runGameBinary("--headless --seconds 0.5 --scene MainMenu --trace - --data-dir '" + dir.path() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(R"({"event":"scene_loaded","scene":"MainMenu")"), std::string::npos) << r.output;
+}

@@ -5,11 +5,12 @@
 namespace nk {
 
 Trace::~Trace() {
-    if (file_) std::fclose(file_);
+    if (file_ && file_ != stdout) std::fclose(file_);
 }
 
 bool Trace::open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "w");
+    // "-": standard output, where the page's console shows it in the browser.
+    file_ = path == "-" ? stdout : std::fopen(path.c_str(), "w");
     return file_ != nullptr;
 }
 

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/prefs/KeepSaved.h"
+
 namespace nk {
 
 namespace {
@@ -142,7 +144,9 @@ PrefStore::PrefStore(std::string dataDir, std::function<void(const std::string&)
       report_(std::move(report)),
       access_(access),
       writer_([this](const std::string& text, std::string& error) {
-          return replaceFile(dataDir_, filePath_, tempPath_, text, error);
+          const bool written = replaceFile(dataDir_, filePath_, tempPath_, text, error);
+          if (written) keepSaved();
+          return written;
       }) {
     if (!dataDir_.empty()) {
         filePath_ = dataDir_ + "/prefs.json";
@@ -265,6 +269,7 @@ bool PrefStore::save() {
             failed(error);
             return false;
         }
+        keepSaved();
     }
     if (!failure_.empty()) {
         sayHowOftenItFailed();

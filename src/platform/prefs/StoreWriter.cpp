@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/Threads.h"
+
 namespace nk {
 
 StoreWriter::~StoreWriter() {
@@ -14,6 +16,16 @@ StoreWriter::~StoreWriter() {
 }
 
 void StoreWriter::hand(std::string text) {
+    if (!kThreadsAvailable) {  // a page in the browser, whose files are in its memory: written at once
+        std::string error;
+        const bool written = write_(text, error);
+        std::lock_guard lock(mutex_);
+        if (written)
+            failure_.reset();
+        else
+            failure_ = error;
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         waiting_ = std::move(text);

@@ -1,7 +1,8 @@
 // StoreWriter: writes the store's text to the disk on a thread of its own, so a frame that earns
 // coins never waits for the disk (flushing a file takes milliseconds, on a busy or slow card far
 // more). Only the newest text handed over is written; one handed over while a write runs waits for
-// it. Stopping writes what is still waiting.
+// it. Stopping writes what is still waiting. Where there are no threads (the browser) a hand-over is
+// written at once.
 #pragma once
 #include <condition_variable>
 #include <functional>

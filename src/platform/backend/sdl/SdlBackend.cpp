@@ -19,8 +19,12 @@
 #include "platform/backend/sdl/HoldRing.h"
 #include "platform/backend/sdl/SdlInputReader.h"
 #include "platform/backend/sdl/WindowGone.h"
+#include "platform/core/Threads.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefStore.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/web/PageEvents.h"
+#endif
 
 namespace nk {
 
@@ -31,15 +35,29 @@ struct OpenedSound {
     std::string error;
 };
 
-// Opening the sound device takes a while (a tenth of a second where there is none to find): it
-// happens beside the frames, and the world gets the device once it is open.
-std::future<OpenedSound> openSoundAside() {
-    return std::async(std::launch::async, [] {
-        OpenedSound opened;
-        opened.device = openMixerDevice(opened.error);
-        return opened;
-    });
+OpenedSound openSound() {
+    OpenedSound opened;
+    opened.device = openMixerDevice(opened.error);
+    return opened;
 }
+
+// Opening the sound device takes a while (a tenth of a second where there is none to find): it
+// happens beside the frames, and the world gets the device once it is open. With no threads (a page
+// in the browser, which opens its sound at once) it opens on the spot.
+std::future<OpenedSound> openSoundAside() {
+    if (kThreadsAvailable) return std::async(std::launch::async, openSound);
+    std::promise<OpenedSound> now;
+    now.set_value(openSound());
+    return now.get_future();
+}
+
+#ifdef __EMSCRIPTEN__
+// In the browser the canvas fills the page, and the page goes full screen at the first tap (a page
+// may ask only from a tap): the window itself never switches.
+constexpr bool kWindowSwitchesFullScreen = false;
+#else
+constexpr bool kWindowSwitchesFullScreen = true;
+#endif
 
 constexpr float kLongestStep = 0.1f;  // a debugger pause must not fast-forward a scene
 constexpr float kFirstStep = 1.0f / 60.0f;
@@ -70,7 +88,7 @@ bool kioskExitChordDown() {
 // The pixels the window will have: the desktop's when it is full screen.
 Vec2 windowPixels(const World& world) {
     SDL_DisplayMode desktop;
-    if (world.fullScreen() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) return {float(desktop.w), float(desktop.h)};
+    if (kWindowSwitchesFullScreen && world.fullScreen() && SDL_GetDesktopDisplayMode(0, &desktop) == 0) return {float(desktop.w), float(desktop.h)};
     return world.screenSize();
 }
 
@@ -260,6 +278,7 @@ private:
     // screen but its own size and place: it is given them on the way to full screen, and its windowed
     // ones on the way back.
     void followFullScreen(const World& world) {
+        if (!kWindowSwitchesFullScreen) return;
         const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         if (full == world.fullScreen()) return;
         if (world.fullScreen()) {
@@ -334,7 +353,7 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
     // are made meanwhile, at the size the window is about to have.
     auto sprites = std::make_unique<SdlSpriteTextures>();
     sprites->makeAhead(world, size);
-    const Uint32 fullScreen = world.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    const Uint32 fullScreen = kWindowSwitchesFullScreen && world.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     WindowPtr window(SDL_CreateWindow("Noodle Kitchen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       int(std::lround(size.x)), int(std::lround(size.y)),
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullScreen));
@@ -351,6 +370,9 @@ std::unique_ptr<Backend> makeSdlBackend(World& world, WindowSettings settings) {
     auto canvas = std::make_unique<SdlCanvas>(std::move(renderer), world, std::move(sprites));
     auto backend = std::make_unique<SdlBackend>(std::move(window), std::move(canvas), settings, windowed);
     backend->readWindowSize(world);
+#ifdef __EMSCRIPTEN__
+    followPageEvents(world);
+#endif
     return backend;
 }
 

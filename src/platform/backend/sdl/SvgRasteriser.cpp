@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/Threads.h"
 #include "platform/render/SvgSize.h"
 #include "platform/render/VisiblePart.h"
 
@@ -52,7 +53,10 @@ SurfacePtr rasterise(const RasterJob& job) {
     return surface;
 }
 
-SvgRasteriser::SvgRasteriser() : thread_([this] { work(); }) {}
+SvgRasteriser::SvgRasteriser() {
+    // With no threads (a page in the browser), takeFinished makes the queued pictures itself.
+    if (kThreadsAvailable) thread_ = std::thread([this] { work(); });
+}
 
 SvgRasteriser::~SvgRasteriser() {
     {
@@ -61,7 +65,7 @@ SvgRasteriser::~SvgRasteriser() {
         queued_.clear();
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void SvgRasteriser::queue(RasterJob job) {
@@ -91,6 +95,13 @@ Rastered SvgRasteriser::take(const RasterJob& job) {
 }
 
 std::vector<Rastered> SvgRasteriser::takeFinished() {
+    if (!thread_.joinable() && !queued_.empty()) {
+        RasterJob job = std::move(queued_.front());
+        queued_.pop_front();
+        SurfacePtr surface = rasterise(job);
+        const Coverage coverage = coverageOf(surface.get());
+        if (surface) finished_[job.key] = {job.key, job.part, std::move(surface), coverage};
+    }
     std::lock_guard lock(mutex_);
     std::vector<Rastered> out;
     for (auto& [key, made] : finished_) out.push_back(std::move(made));

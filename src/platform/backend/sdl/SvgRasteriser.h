@@ -1,7 +1,8 @@
 // SvgRasteriser: turns SVG files into pixels on a worker thread, so a scene that is coming can have
 // its pictures made while the current one still plays. The render thread queues pictures, takes the
 // finished ones to upload as textures, and takes one it needs at once (made on the spot when the
-// worker has not started it, waited for when the worker is on it).
+// worker has not started it, waited for when the worker is on it). With no thread to be had, the
+// render thread makes the queued pictures, one each time it takes the finished ones.
 #pragma once
 #include <condition_variable>
 #include <deque>
@@ -72,7 +73,7 @@ private:
     int generation_ = 0;                  // bumped by clear(): what was being made is then dropped
     std::map<std::pair<int, int>, Rastered> finished_;
     bool stopping_ = false;
-    std::thread thread_;  // last: starts once everything above exists
+    std::thread thread_;  // last: starts once everything above exists; not joinable: no worker
 };
 
 }  // namespace nk

@@ -1,0 +1,7 @@
+#include "platform/prefs/KeepSaved.h"
+
+namespace nk {
+
+void keepSaved() {}
+
+}  // namespace nk
