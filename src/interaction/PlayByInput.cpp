@@ -29,6 +29,14 @@ constexpr float kRingMargin = 1.2f;    // the ring stands a little outside what 
 constexpr float kRowHeight = 0.8f;     // stops this close in height read as one row
 constexpr float kHandReach = 2.0f;     // a hand this near a stop points at it
 
+// Escape that put an item back is spent: the scene under it does not also take it as "go back".
+bool spendPutBack(nk::Input& input) {
+    const auto at = std::find(input.keys.begin(), input.keys.end(), nk::Key::PutBack);
+    if (at == input.keys.end()) return false;
+    input.keys.erase(at);
+    return true;
+}
+
 nk::Vec3 middleOf(const nk::Object& o) {
     if (auto* box = o.getComponent<nk::BoxCollider>()) {
         const nk::Box b = box->worldBox();
@@ -106,7 +114,7 @@ void PlayByInput::byTaps(nk::World& world, nk::Input& input) {
             pointer_.moveTo(real.position);
             pointer_.release();
             carried_ = nullptr;
-        } else if (!carried_ || std::find(input.keys.begin(), input.keys.end(), nk::Key::PutBack) != input.keys.end()) {
+        } else if (!carried_ || spendPutBack(input)) {
             pointer_.release();  // taken by a target, or put back with Escape
             carried_ = nullptr;
         } else {
@@ -121,12 +129,13 @@ void PlayByInput::byTaps(nk::World& world, nk::Input& input) {
 void PlayByInput::byRing(nk::World& world, nk::Input& input, PlayBy way) {
     findStops(world);
     const double now = world.time().realtimeSinceStartup;
+    // While an item is in the ring's hand Escape puts it back, and only that (mid-carry it waits).
+    if (carried_ && spendPutBack(input) && action_ == Action::None) putBack();
     if (action_ == Action::None) {
         bool chose = false;
         for (const nk::Key key : input.keys) {
             if (key == nk::Key::Select) chose = true;
-            else if (key == nk::Key::PutBack) putBack();
-            else if (way == PlayBy::keys) moveRing(key == nk::Key::Next ? 1 : -1);
+            else if (key != nk::Key::PutBack && way == PlayBy::keys) moveRing(key == nk::Key::Next ? 1 : -1);
         }
         // In switch play the whole screen is the switch's big button.
         if (way == PlayBy::switchKey && input.pointer.up) chose = true;
@@ -156,12 +165,7 @@ void PlayByInput::findStops(nk::World& world) {
     if (world.ads().showingFullScreen()) {  // the ad covers the game: its close control is all there is
         if (nk::Object* close = world.find("HouseAdClose"); close && close->activeInHierarchy()) stops_.push_back(close);
     } else if (carried_) {
-        for (nk::Component* c : world.components()) {
-            auto* target = dynamic_cast<DropTarget*>(c);
-            if (!target || !target->isActiveAndEnabled() || !target->accepts(carried_->object().tag())) continue;
-            auto* box = target->object().getComponent<nk::BoxCollider>();
-            if (box && box->isTrigger && box->isActiveAndEnabled()) stops_.push_back(&target->object());
-        }
+        for (nk::Object* place : placesTaking(world, carried_->object().tag())) stops_.push_back(place);
     } else {
         for (nk::Component* c : world.components()) {
             if (!c->isActiveAndEnabled() || c->destroyed()) continue;
@@ -185,17 +189,20 @@ void PlayByInput::findStops(nk::World& world) {
     const bool stillThere = std::any_of(stops_.begin(), stops_.end(), [this](const nk::Ref<nk::Object>& s) {
         return s.get() == ringOn_.get();
     });
-    // A hand points at something new (an item made ready): the ring goes there, once.
-    nk::Object* first = firstStop(world);
+    // A hand points at something new (an item made ready, or a hand that has just come, the cue's
+    // after a quiet while): the ring goes there, once.
+    nk::Object* pointed = pointedAt(world);
+    nk::Object* first = pointed ? pointed : stops_.empty() ? nullptr : stops_.front().get();
     const bool fresh = std::none_of(before.begin(), before.end(),
                                     [first](const nk::Ref<nk::Object>& s) { return s.get() == first; });
-    if (!stillThere || (fresh && !stops_.empty() && first != stops_.front().get())) ringOn_ = first;
+    const bool newlyPointed = pointed && pointed != pointedBefore_.get();
+    pointedBefore_ = pointed;
+    if (!stillThere || newlyPointed || (fresh && !stops_.empty() && first != stops_.front().get())) ringOn_ = first;
 }
 
-nk::Object* PlayByInput::firstStop(nk::World& world) const {
-    if (stops_.empty()) return nullptr;
+nk::Object* PlayByInput::pointedAt(nk::World& world) const {
     // Where a hand points, the ring goes first: the stop nearest to a hand that shows, within reach.
-    nk::Object* nearest = stops_.front().get();
+    nk::Object* nearest = nullptr;
     float best = kHandReach;
     for (nk::Component* c : world.components()) {
         auto* hand = dynamic_cast<HintHand*>(c);
