@@ -27,7 +27,10 @@ void s1::Awake() {
         if (auto* music = holder->getComponent<nk::AudioSource>(); music && !music->isPlaying()) music->Play();
 }
 
-void s1::Update() { world().setScreenOrientation(nk::ScreenOrientation::LandscapeLeft); }
+void s1::Update() {
+    world().setScreenOrientation(nk::ScreenOrientation::LandscapeLeft);
+    if (world().input().pressed(nk::Key::PutBack)) home();  // Escape, with nothing to put back
+}
 
 void s1::StartMenuObjects() {
     nk::Tween::MoveTo(world().findNeeded("name"), {.x = 2.039622f,

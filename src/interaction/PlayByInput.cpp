@@ -29,6 +29,14 @@ constexpr float kRingMargin = 1.2f;    // the ring stands a little outside what 
 constexpr float kRowHeight = 0.8f;     // stops this close in height read as one row
 constexpr float kHandReach = 2.0f;     // a hand this near a stop points at it
 
+// Escape that put an item back is spent: the scene under it does not also take it as "go back".
+bool spendPutBack(nk::Input& input) {
+    const auto at = std::find(input.keys.begin(), input.keys.end(), nk::Key::PutBack);
+    if (at == input.keys.end()) return false;
+    input.keys.erase(at);
+    return true;
+}
+
 nk::Vec3 middleOf(const nk::Object& o) {
     if (auto* box = o.getComponent<nk::BoxCollider>()) {
         const nk::Box b = box->worldBox();
@@ -106,7 +114,7 @@ void PlayByInput::byTaps(nk::World& world, nk::Input& input) {
             pointer_.moveTo(real.position);
             pointer_.release();
             carried_ = nullptr;
-        } else if (!carried_ || std::find(input.keys.begin(), input.keys.end(), nk::Key::PutBack) != input.keys.end()) {
+        } else if (!carried_ || spendPutBack(input)) {
             pointer_.release();  // taken by a target, or put back with Escape
             carried_ = nullptr;
         } else {
@@ -121,12 +129,13 @@ void PlayByInput::byTaps(nk::World& world, nk::Input& input) {
 void PlayByInput::byRing(nk::World& world, nk::Input& input, PlayBy way) {
     findStops(world);
     const double now = world.time().realtimeSinceStartup;
+    // While an item is in the ring's hand Escape puts it back, and only that (mid-carry it waits).
+    if (carried_ && spendPutBack(input) && action_ == Action::None) putBack();
     if (action_ == Action::None) {
         bool chose = false;
         for (const nk::Key key : input.keys) {
             if (key == nk::Key::Select) chose = true;
-            else if (key == nk::Key::PutBack) putBack();
-            else if (way == PlayBy::keys) moveRing(key == nk::Key::Next ? 1 : -1);
+            else if (key != nk::Key::PutBack && way == PlayBy::keys) moveRing(key == nk::Key::Next ? 1 : -1);
         }
         // In switch play the whole screen is the switch's big button.
         if (way == PlayBy::switchKey && input.pointer.up) chose = true;

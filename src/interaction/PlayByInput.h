@@ -14,7 +14,7 @@
 // the grown-up's pace. Select taps a button or card; on an item it picks the item up, and the ring
 // then goes between the places that take it; Select there carries the item over (a tool like the
 // knife goes in and comes back out, one stroke) and lets go. PutBack lets go of the item, which
-// hops home. In switch play a tap anywhere is the switch too.
+// hops home, and is spent: the scene sees Escape only when nothing was carried (the title's "home"). In switch play a tap anywhere is the switch too.
 #pragma once
 #include <optional>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "steps/MiniGame1.h"
 
+#include <utility>
+
 #include "economy/ScoreHandling.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -55,6 +57,13 @@ void MiniGame1::OnClickBaloon(int /*no*/) {
     if (ScoreHandling::instance) ScoreHandling::instance->AddScore(1);
 }
 
-void MiniGame1::home() { splashScene::GoTo(world(), "MainMenu"); }
+void MiniGame1::Update() {
+    if (world().input().pressed(nk::Key::PutBack)) home();  // Escape, with nothing to put back
+}
+
+void MiniGame1::home() {
+    if (std::exchange(leaving_, true)) return;
+    splashScene::GoTo(world(), "MainMenu");
+}
 
 }  // namespace noodle

@@ -5,7 +5,7 @@
 // calls `OnClickBaloon` with its number, while the balloon itself pops (see Balloon.h).
 //
 // The templates stay where they are: a press pops the balloon under the finger, not the template it
-// was copied from, so every colour keeps coming. A template that has gone anyway (removed by other
+// was copied from, so every colour keeps coming. Escape goes home to the menu, as the home button does. A template that has gone anyway (removed by other
 // code) is left out of the draw, and the spawning goes on with the others.
 #pragma once
 #include <vector>
@@ -25,6 +25,7 @@ public:
 
     void Awake() override;
     void Start() override { StartSequence(MiniGame(1)); }
+    void Update() override;
 
     void home();  // back to the menu
     void endscene() { StepComplete{}.endscene(*this); }
@@ -41,6 +42,7 @@ private:
     nk::Ref<nk::BoxCollider> coll;
     float x1 = 0;  // the span balloons start along, world x
     float x2 = 0;
+    bool leaving_ = false;  // home is on its way: a second Escape asks for nothing more
 };
 
 }  // namespace noodle

@@ -7,6 +7,8 @@
 
 #include "effects/LeftArrowEffect.h"
 #include "effects/niddle.h"
+#include "interaction/PlayBy.h"
+#include "interaction/PlayByInput.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/motion/MotionEngine.h"
 #include "platform/tween/TweenEngine.h"
@@ -102,13 +104,30 @@ TEST(Title, TheRateButtonSwingsWhenTappedAndChangesNothingElse) {
     EXPECT_EQ(f.w.logLines().size(), lines);
 }
 
-TEST(Title, HomeLeadsBackToTheMenu) {
-    TitleFlow f;
-    f.hop("Title");
-    f.w.advanceSeconds(1);
-    f.tap("home");
-    for (int frame = 0; frame < 10 && f.scene() == "Title"; ++frame) f.w.step();
-    EXPECT_EQ(f.scene(), "MainMenu");
+// Home, or Escape in any way to play (with nothing carried Escape is not spent on putting back).
+TEST(Title, HomeAndEscapeLeadBackToTheMenu) {
+    for (const char* how : {"home", "escape by drag", "escape by keys", "escape by switch"}) {
+        TitleFlow f;
+        const std::string way = how;
+        noodle::choosePlayBy(f.w.world(), way.ends_with("keys")     ? noodle::PlayBy::keys
+                                          : way.ends_with("switch") ? noodle::PlayBy::switchKey
+                                                                    : noodle::PlayBy::drag);
+        f.hop("Title");
+        f.w.advanceSeconds(1);
+        if (way == "home") {
+            f.tap("home");
+        } else {
+            noodle::PlayByInput ways;
+            nk::PointerScript keys;
+            keys.pressKey(nk::Key::PutBack);
+            nk::Input input = keys.nextFrame();
+            ways.translate(f.w.world(), input);
+            f.w->setInput(input);
+            f.w->step(testing_support::HeadlessWorld::kStep);
+        }
+        for (int frame = 0; frame < 10 && f.scene() == "Title"; ++frame) f.w.step();
+        EXPECT_EQ(f.scene(), "MainMenu") << how;
+    }
 }
 
 TEST(Title, LeavesFullScreenOnlyWhereAGrownUpAllowedItAndAsksForLandscape) {

@@ -126,6 +126,7 @@ TEST(PlayByKeys, TheRingGoesFirstWhereTheHandPoints) {
     EXPECT_NE(child.ways.ringOn()->getComponent<nk::BoxCollider>(), nullptr);
     EXPECT_TRUE(child.ways.ringOn()->getComponent<nk::BoxCollider>()->isTrigger) << "a place for the item";
     child.frame({nk::Key::PutBack});
+    EXPECT_TRUE(w->input().keys.empty()) << "Escape that put the item back is spent, not the scene's too";
     child.frames(60);
     EXPECT_FALSE(child.ways.carrying());
     EXPECT_EQ(child.ways.ringOn(), item) << "put back, the ring is on the item again";

@@ -41,6 +41,11 @@ struct Input {
     bool multiTouchEnabled = true;
     bool cursorVisible = true;
 
+    bool pressed(Key key) const {
+        for (Key k : keys)
+            if (k == key) return true;
+        return false;
+    }
     const Touch* touch(int fingerId) const {
         for (auto& t : touches)
             if (t.fingerId == fingerId) return &t;
