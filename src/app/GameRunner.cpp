@@ -270,9 +270,14 @@ int playGame(GameOptions options, const std::string& dataDir, bool readOnly, std
         if (ended.recorder && (record || ended.monkey->brokeARule())) {
             const std::string path = record.value_or("noodle-monkey-seed-" + std::to_string(seed) + ".jsonl");
             std::string error;
-            recorded = ended.recorder->write(path, error)
-                           ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
-                           : "Monkey: " + error + "\n";
+            const bool written = ended.recorder->write(path, error);
+            // A --record that could not be written is a run that did not do what it was asked.
+            if (!written && !ended.monkey) {
+                std::fprintf(stderr, "noodle-kitchen: %s\n", error.c_str());
+                return 2;
+            }
+            recorded = written ? "Monkey: the run is recorded in " + path + " (play it again with --replay " + path + ")\n"
+                               : "Monkey: " + error + "\n";
         }
         if (!ended.monkey) return status;
         std::fputs((ended.monkey->report(w) + (ended.monkey->brokeARule() ? recorded : "")).c_str(), stdout);

@@ -23,4 +23,15 @@ bool DropTarget::take(nk::BoxCollider& entering, bool keepsHandle) {
     return true;
 }
 
+std::vector<nk::Object*> placesTaking(nk::World& world, const std::string& tag) {
+    std::vector<nk::Object*> places;
+    for (nk::Component* c : world.components()) {
+        auto* target = dynamic_cast<DropTarget*>(c);
+        if (!target || !target->isActiveAndEnabled() || !target->accepts(tag)) continue;
+        auto* box = target->object().getComponent<nk::BoxCollider>();
+        if (box && box->isTrigger && box->isActiveAndEnabled()) places.push_back(&target->object());
+    }
+    return places;
+}
+
 }  // namespace noodle

@@ -59,6 +59,10 @@ protected:
     nk::SequenceHandle work_;
 };
 
+// The places that would take an item of this tag now: each open target's trigger, in scene order
+// (the ring's stops for a carried item, and where the cue points while one is carried).
+std::vector<nk::Object*> placesTaking(nk::World& world, const std::string& tag);
+
 template <class Controller>
 class DropTargetFor : public DropTarget {
 public:

@@ -165,12 +165,7 @@ void PlayByInput::findStops(nk::World& world) {
     if (world.ads().showingFullScreen()) {  // the ad covers the game: its close control is all there is
         if (nk::Object* close = world.find("HouseAdClose"); close && close->activeInHierarchy()) stops_.push_back(close);
     } else if (carried_) {
-        for (nk::Component* c : world.components()) {
-            auto* target = dynamic_cast<DropTarget*>(c);
-            if (!target || !target->isActiveAndEnabled() || !target->accepts(carried_->object().tag())) continue;
-            auto* box = target->object().getComponent<nk::BoxCollider>();
-            if (box && box->isTrigger && box->isActiveAndEnabled()) stops_.push_back(&target->object());
-        }
+        for (nk::Object* place : placesTaking(world, carried_->object().tag())) stops_.push_back(place);
     } else {
         for (nk::Component* c : world.components()) {
             if (!c->isActiveAndEnabled() || c->destroyed()) continue;
@@ -194,17 +189,20 @@ void PlayByInput::findStops(nk::World& world) {
     const bool stillThere = std::any_of(stops_.begin(), stops_.end(), [this](const nk::Ref<nk::Object>& s) {
         return s.get() == ringOn_.get();
     });
-    // A hand points at something new (an item made ready): the ring goes there, once.
-    nk::Object* first = firstStop(world);
+    // A hand points at something new (an item made ready, or a hand that has just come, the cue's
+    // after a quiet while): the ring goes there, once.
+    nk::Object* pointed = pointedAt(world);
+    nk::Object* first = pointed ? pointed : stops_.empty() ? nullptr : stops_.front().get();
     const bool fresh = std::none_of(before.begin(), before.end(),
                                     [first](const nk::Ref<nk::Object>& s) { return s.get() == first; });
-    if (!stillThere || (fresh && !stops_.empty() && first != stops_.front().get())) ringOn_ = first;
+    const bool newlyPointed = pointed && pointed != pointedBefore_.get();
+    pointedBefore_ = pointed;
+    if (!stillThere || newlyPointed || (fresh && !stops_.empty() && first != stops_.front().get())) ringOn_ = first;
 }
 
-nk::Object* PlayByInput::firstStop(nk::World& world) const {
-    if (stops_.empty()) return nullptr;
+nk::Object* PlayByInput::pointedAt(nk::World& world) const {
     // Where a hand points, the ring goes first: the stop nearest to a hand that shows, within reach.
-    nk::Object* nearest = stops_.front().get();
+    nk::Object* nearest = nullptr;
     float best = kHandReach;
     for (nk::Component* c : world.components()) {
         auto* hand = dynamic_cast<HintHand*>(c);

@@ -10,7 +10,8 @@
 // the buttons, the cards a list shows and the items that can be picked up, that a tap at their
 // middle would reach (so not what a pop-up's veil covers), in reading order; or the close control
 // of a full-screen ad. It goes first to the stop a hint hand points at (the item to pick up, or
-// while one is held the place the step's hands show), else the first. Next and Previous move it (keys play); in switch play it steps by itself at
+// while one is held the place the step's hands show), else the first; and again each time a hand
+// comes to point at another stop (the cue's hand, back after a quiet while). Next and Previous move it (keys play); in switch play it steps by itself at
 // the grown-up's pace. Select taps a button or card; on an item it picks the item up, and the ring
 // then goes between the places that take it; Select there carries the item over (a tool like the
 // knife goes in and comes back out, one stroke) and lets go. PutBack lets go of the item, which
@@ -53,7 +54,7 @@ private:
     void byTaps(nk::World& world, nk::Input& input);
     void byRing(nk::World& world, nk::Input& input, PlayBy way);
     void findStops(nk::World& world);
-    nk::Object* firstStop(nk::World& world) const;
+    nk::Object* pointedAt(nk::World& world) const;  // the stop a shown hand points at, if any
     void moveRing(int by);
     void select(nk::World& world);
     void act(nk::World& world);
@@ -70,6 +71,7 @@ private:
     std::vector<nk::Ref<nk::Object>> stops_;
     nk::Ref<nk::Object> ringOn_;
     nk::Ref<nk::Object> ring_;
+    nk::Ref<nk::Object> pointedBefore_;  // what a hand pointed at last frame
     double lastStep_ = 0;  // real time of the switch's last step
     Action action_ = Action::None;
     int actionFrames_ = 0;

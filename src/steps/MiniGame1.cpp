@@ -1,13 +1,20 @@
 #include "steps/MiniGame1.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/ScoreHandling.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Stage.h"
 #include "shell/splashScene.h"
 
 namespace noodle {
+
+namespace {
+constexpr float kBalloonHalfWidth = 0.5f;  // a balloon's collider is 1 wide
+}  // namespace
 
 void MiniGame1::describe(nk::Describe<MiniGame1>& d) {
     d.field("AllFruit", &MiniGame1::AllFruit);
@@ -47,9 +54,24 @@ void MiniGame1::releaseBalloon() {
 
     nk::Object* balloon = world().instantiate(*original);
     const nk::Vec3 here = object().position();
-    balloon->setPosition({world().random().range(x1, x2), here.y, here.z});
+    const auto [from, to] = span();
+    balloon->setPosition({world().random().range(from, to), here.y, here.z});
     balloon->setEulerAngles({});
     balloon->setActive(true);  // the templates wait hidden, so they do not rise themselves
+}
+
+// The collider's span, as wide again as a wider window shows more than the design area, and starting
+// right of the home button, so balloons rise across the whole sky and never under home.
+std::pair<float, float> MiniGame1::span() const {
+    const nk::Camera* camera = world().mainCamera();
+    const float wider = camera ? std::max(1.0f, camera->halfExtents().x / nk::Stage::kDesignHalfWidth) : 1.0f;
+    const float middle = (x1 + x2) / 2, half = (x2 - x1) / 2 * wider;
+    float from = middle - half;
+    const float to = middle + half;
+    if (const nk::Object* home = world().find("home"))
+        if (const auto* box = home->getComponent<nk::BoxCollider>())
+            from = std::min(to, std::max(from, box->worldBox().max.x + kBalloonHalfWidth));
+    return {from, to};
 }
 
 // The balloon pops by itself (its own press); the number only tells which colour it was.

@@ -1,13 +1,15 @@
 // MiniGame1: the spawner of the balloon game. Once its scene has started it lets a balloon go every
 // one to two seconds of real time (a stopped game clock does not stop it), a copy of one of the
-// templates `AllFruit[1]`, `AllFruit[2]`, ... at a random place along its own collider's width, at
-// its own height. Entry 0 is never copied. A press on a balloon pays 1 coin: the balloon's button
+// templates `AllFruit[1]`, `AllFruit[2]`, ... at a random place along its own collider's width
+// (stretched with a window wider than the design area, and clear of the home button), at its own
+// height. Entry 0 is never copied. A press on a balloon pays 1 coin: the balloon's button
 // calls `OnClickBaloon` with its number, while the balloon itself pops (see Balloon.h).
 //
 // The templates stay where they are: a press pops the balloon under the finger, not the template it
 // was copied from, so every colour keeps coming. Escape goes home to the menu, as the home button does. A template that has gone anyway (removed by other
 // code) is left out of the draw, and the spawning goes on with the others.
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "interaction/StepComplete.h"
@@ -38,6 +40,7 @@ private:
     nk::Sequence MiniGame(float tym);
     void OnClickBaloon(int no);
     void releaseBalloon();
+    std::pair<float, float> span() const;  // world x balloons start between, in this window
 
     nk::Ref<nk::BoxCollider> coll;
     float x1 = 0;  // the span balloons start along, world x

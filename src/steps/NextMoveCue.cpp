@@ -1,7 +1,9 @@
 #include "steps/NextMoveCue.h"
 
 #include "economy/UnlockItem.h"
+#include "interaction/DropTarget.h"
 #include "interaction/HintHand.h"
+#include "interaction/PlayBy.h"
 #include "interaction/ScrollList.h"
 #include "interaction/dg.h"
 #include "platform/core/World.h"
@@ -46,6 +48,11 @@ nk::Object* freeShownCard(const ScrollList& list) {
     return nullptr;
 }
 
+bool byRing(nk::World& world) {
+    const PlayBy way = playBy(world);
+    return way == PlayBy::keys || way == PlayBy::switchKey;
+}
+
 }  // namespace
 
 void FirstMove::OnPointerUp() {
@@ -53,7 +60,13 @@ void FirstMove::OnPointerUp() {
 }
 
 nk::Object* NextMoveCue::waitingMove() const {
-    const nk::World& w = world();
+    nk::World& w = world();
+    // Keys and switch: an item in the ring's hand waits for its place, the ring's first stop.
+    if (byRing(w))
+        if (const auto* item = findIn<dg>(w, [](const dg& d) { return d.held(); })) {
+            const std::vector<nk::Object*> places = placesTaking(w, item->object().tag());
+            return places.empty() ? nullptr : places.front();
+        }
     if (auto* mark = findIn<FirstMove>(w, [](const FirstMove& m) { return !m.found; })) return &mark->object();
     if (const auto* list =
             findIn<ScrollList>(w, [&](const ScrollList& l) { return onScreen(w, l.object().position()); }))
@@ -78,8 +91,11 @@ void NextMoveCue::Update() {
         fresh_ = move != nullptr;
         hide();
     }
-    const bool touching = world().input().pointer.held;
-    if (touching) quietSince_ = now;  // the wait is counted from the last touch
+    // The wait is counted from the last touch; in keys and switch play the pointer is the ring's,
+    // and the child's touch is a key.
+    const nk::Input& input = world().input();
+    const bool touching = byRing(world()) ? !input.keys.empty() : input.pointer.held;
+    if (touching) quietSince_ = now;
     // A move still sliding in (a list, an item hopping home) is pointed at once it stands.
     const nk::Vec3 at = move ? move->position() : nk::Vec3{};
     const bool moving = at != lastAt_;

@@ -6,6 +6,8 @@
 //      small category buttons, which nothing else would lead to);
 //   2. a list on screen waiting for a choice: its first card shown that is not locked;
 //   3. an item with a drag handle that is not held (a dough, the knife once the piece lands).
+// In keys and switch play an item in the ring's hand waits for its place: the cue points at the ring's
+// first stop for it, and a key, not the ring's held pointer, is the touch that hides the hand.
 // A step's own hands come first: while one shows, the cue's stays hidden.
 #pragma once
 #include "platform/core/Component.h"

@@ -123,3 +123,11 @@ TEST(Replay, ARecordingThisBuildCannotPlayEndsWithStatusTwoAndSaysWhy) {
     const auto missing = runGameBinary("--replay '" + dir.path() + "/none.jsonl' --log /dev/null");
     EXPECT_EQ(missing.status, 2) << missing.output;
 }
+
+TEST(Replay, ARecordingThatCannotBeWrittenSaysSoAndEndsWithStatusTwo) {
+    TempDir dir;
+    const auto r = runGameBinary("--headless --seconds 1 --log /dev/null --data-dir '" + dir.path() +
+                                 "/d' --record '" + dir.path() + "/no/such/folder/run.jsonl'");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("run.jsonl"), std::string::npos) << r.output;
+}

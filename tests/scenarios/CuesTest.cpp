@@ -10,7 +10,10 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "interaction/HintHand.h"
+#include "interaction/PlayBy.h"
+#include "interaction/PlayByInput.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "steps/NextMoveCue.h"
 #include "support/AutoplayRun.h"
@@ -125,4 +128,45 @@ TEST(Cues, EachStepPointsAtItsFirstMoveAndAgainAfterFiveSecondsWithoutProgress) 
         ASSERT_TRUE(pointsAt());
         EXPECT_TRUE(c.isFirstMove(*pointsAt())) << pointsAt()->name();
     }
+}
+
+// Keys play: the cue and the ring agree, on the dough first and, once the ring has picked it up, on
+// the place that takes it; a key is the touch that hides the hand until five quiet seconds pass.
+TEST(Cues, InKeysPlayTheHandPointsAtTheRingsNextStop) {
+    HeadlessWorld w;
+    noodle::choosePlayBy(w.world(), noodle::PlayBy::keys);
+    w->loadSceneNow("MakingScene");
+    auto* cue = w->find("cue")->getComponent<noodle::NextMoveCue>();
+    noodle::PlayByInput ways;
+    nk::PointerScript keys;
+    const auto frame = [&](std::initializer_list<nk::Key> pressed = {}) {
+        for (nk::Key k : pressed) keys.pressKey(k);
+        nk::Input input = keys.nextFrame();
+        ways.translate(w.world(), input);
+        w->setInput(input);
+        w->step(HeadlessWorld::kStep);
+    };
+    for (int i = 0; i < 240 && !cue->pointsAt(); ++i) frame();
+    ASSERT_TRUE(cue->pointsAt());
+    frame();  // the ring follows in the next frame
+    ASSERT_TRUE(ways.ringOn());
+    EXPECT_EQ(cue->pointsAt(), ways.ringOn()) << "the dough, not " << ways.ringOn()->name();
+
+    frame({nk::Key::Select});
+    frame();
+    frame();
+    ASSERT_TRUE(ways.carrying());
+    ASSERT_TRUE(cue->pointsAt()) << "picked up, the dough waits for its place";
+    const auto* place = cue->pointsAt()->getComponent<nk::BoxCollider>();
+    ASSERT_TRUE(place && place->isTrigger) << cue->pointsAt()->name();
+    nk::Object* theirPlace = cue->pointsAt();
+    EXPECT_EQ(ways.ringOn(), theirPlace);
+
+    // A key hides the hand; five quiet seconds later it is back, and the ring with it.
+    frame({nk::Key::Next});
+    EXPECT_EQ(cue->pointsAt(), nullptr) << "the key hid it";
+    for (int i = 0; i < 6 * 60 && !cue->pointsAt(); ++i) frame();
+    EXPECT_EQ(cue->pointsAt(), theirPlace);
+    frame();
+    EXPECT_EQ(ways.ringOn(), theirPlace);
 }

@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/HeadlessWorld.h"
 #include "support/SceneFolder.h"
@@ -85,6 +86,39 @@ TEST(MiniGame1, TheFirstBalloonComesAfterASecondThenOneEveryOneToTwoSecondsAlong
         EXPECT_LE(gap, 2 + kFrame + 1e-6);
     }
     EXPECT_EQ(names, (std::set<std::string>{"one", "two"})) << "entry 0 is never copied";
+}
+
+// In the game's own scene: balloons rise across the whole width a window shows, never under home.
+TEST(MiniGame1, BalloonsRiseAcrossTheShownWidthAndNeverUnderHome) {
+    struct Shape {
+        nk::Vec2 screen;
+        float reachesRight;  // some balloon starts at least this far right
+    };
+    for (const Shape shape : {Shape{{1280, 720}, 4.0f}, Shape{{2560, 1080}, 6.0f}, Shape{{1024, 768}, 4.0f}}) {
+        SCOPED_TRACE(shape.screen.x);
+        HeadlessOptions o;
+        o.screen = shape.screen;
+        HeadlessWorld w(o);
+        w->loadSceneNow("Scene7");
+        const float start = w->find("GameController")->position().y;
+        float left = 99, right = -99;
+        int released = 0;
+        for (int i = 0; i < 60 * 90; ++i) {
+            w.step();
+            for (auto& b : w->objects())  // released this frame: still at the spawner's height
+                if (b->activeSelf() && b->tag() == "baloon" && b->position().y == start) {
+                    ++released;
+                    left = std::min(left, b->position().x);
+                    right = std::max(right, b->position().x);
+                }
+        }
+        ASSERT_GE(released, 40);
+        const float homeRight = w->find("home")->getComponent<nk::BoxCollider>()->worldBox().max.x;
+        EXPECT_GE(left, homeRight + 0.5f - 1e-4) << "a balloon 1 wide clears home";
+        EXPECT_LT(left, homeRight + 1.5f) << "and starts close beside it";
+        EXPECT_GE(right, shape.reachesRight);
+        EXPECT_LE(right, w->mainCamera()->halfExtents().x - 0.5f) << "whole inside the picture";
+    }
 }
 
 TEST(MiniGame1, GoesOnWhileTheGamesClockStandsStill) {
