@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/FrameDriver.h"
 #include "platform/backend/sdl/SdlCanvas.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/AssetRegistry.h"
@@ -83,46 +84,49 @@ nk::SpriteRenderer* addSprite(nk::World& world, const std::string& name, const s
 }  // namespace
 
 int main(int, char**) {
+    // What the frames use lives as long as the program: in the browser, main hands the page back
+    // before the first frame.
     const std::string assets = envOr("BK_ASSETS", "assets");
-    const int frames = std::atoi(envOr("BK_FRAMES", "600"));
-    const long long t0 = std::atoll(envOr("BK_T0_NS", "0"));
-    const char* shot = std::getenv("BK_SHOT");
-    const int shotFrame = std::atoi(envOr("BK_SHOT_FRAME", "300"));
+    static const int frames = std::atoi(envOr("BK_FRAMES", "600"));
+    static const long long t0 = std::atoll(envOr("BK_T0_NS", "0"));
+    static const char* shot = std::getenv("BK_SHOT");
+    static const int shotFrame = std::atoi(envOr("BK_SHOT_FRAME", "300"));
 
     // The engine finds sprites in ASSETS/sprites: the workload's folder is that folder.
-    const std::string root = std::filesystem::temp_directory_path() / ("busy-kitchen-" + std::to_string(getpid()));
+    static const std::string root =
+        std::filesystem::temp_directory_path() / ("busy-kitchen-" + std::to_string(getpid()));
     std::filesystem::create_directories(root);
     std::filesystem::create_directory_symlink(std::filesystem::absolute(assets), root + "/sprites");
-    nk::Engine engine(nk::WorldConfig{.assetsDir = root, .screenSize = {kW, kH}});
-    nk::World& world = engine.world();
+    static nk::Engine engine(nk::WorldConfig{.assetsDir = root, .screenSize = {kW, kH}});
+    static nk::World& world = engine.world();
 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "busy-kitchen: %s\n", SDL_GetError());
         return 1;
     }
-    nk::WindowPtr window(SDL_CreateWindow("busy kitchen (engine)", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          int(kW), int(kH), SDL_WINDOW_SHOWN));
-    std::string error;
+    static nk::WindowPtr window(SDL_CreateWindow("busy kitchen (engine)", SDL_WINDOWPOS_CENTERED,
+                                                 SDL_WINDOWPOS_CENTERED, int(kW), int(kH), SDL_WINDOW_SHOWN));
+    static std::string error;
     nk::RendererPtr renderer = window ? nk::createRenderer(window.get(), false, error) : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "busy-kitchen: no window: %s %s\n", SDL_GetError(), error.c_str());
         return 1;
     }
-    SDL_Renderer* ren = renderer.get();
-    nk::SdlCanvas canvas(std::move(renderer), world);
-    SDL_RendererInfo info{};
+    static SDL_Renderer* ren = renderer.get();
+    static nk::SdlCanvas canvas(std::move(renderer), world);
+    static SDL_RendererInfo info{};
     SDL_GetRendererInfo(ren, &info);
-    std::string glName = "-";
+    static std::string glName = "-";
     using GetString = const unsigned char* (*)(unsigned);
     if (std::string(info.name).rfind("opengl", 0) == 0)
         if (auto gs = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
             if (const unsigned char* s = gs(0x1F01)) glName = reinterpret_cast<const char*>(s);  // GL_RENDERER
-    const bool offscreen = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+    static const bool offscreen = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
 
     world.createObject("Main Camera")->addComponent<nk::Camera>();
     addSprite(world, "kitchen", "background", 0)->object().setLocalScale({kPictureScale, kPictureScale, 1});
-    Lcg rng;
-    std::vector<Item> items(kSprites);
+    static Lcg rng;
+    static std::vector<Item> items(kSprites);
     for (int k = 0; k < kSprites; ++k) {
         Item& s = items[size_t(k)];
         s.x0 = rng.rnd(160, 1760), s.y0 = rng.rnd(140, 940), s.a0 = rng.rnd(0, 360), s.spin = rng.rnd(-120, 120);
@@ -134,8 +138,8 @@ int main(int, char**) {
         s.renderer = addSprite(world, "item" + std::to_string(k), "sprite" + std::to_string(k % 8), s.order);
         s.renderer->color = {float(r) / 255, float(g) / 255, float(b) / 255, 1};
     }
-    std::array<Emitter, 2> emitters{Emitter{600, 900, {}, nullptr}, Emitter{1320, 900, {}, nullptr}};
-    const nk::Color tints[2] = {{1, 200 / 255.0f, 120 / 255.0f, 1}, {170 / 255.0f, 220 / 255.0f, 1, 1}};
+    static std::array<Emitter, 2> emitters{Emitter{600, 900, {}, nullptr}, Emitter{1320, 900, {}, nullptr}};
+    static const nk::Color tints[2] = {{1, 200 / 255.0f, 120 / 255.0f, 1}, {170 / 255.0f, 220 / 255.0f, 1, 1}};
     const int orders[2] = {8, 14};
     for (int e = 0; e < 2; ++e) {
         Emitter& em = emitters[size_t(e)];
@@ -146,14 +150,14 @@ int main(int, char**) {
         for (int i = 0; i < kPerEmitter; ++i)
             em.sparks.push_back({em.ex, em.ey, rng.rnd(-160, 160), rng.rnd(-700, -380), i % kLife});
     }
-    nk::Object* coins[3];
+    static nk::Object* coins[3];
     for (int c = 0; c < 3; ++c) {
         coins[c] = &addSprite(world, "coin" + std::to_string(c), "coin", 30)->object();
         coins[c]->setLocalScale({kPictureScale, kPictureScale, 1});
     }
 
-    double tFirst = 0, cpuFirst = 0, tLast = 0, cpuLast = 0, firstFrameMs = -1;
-    for (int n = 0; n < frames; ++n) {
+    static double tFirst = 0, cpuFirst = 0, tLast = 0, cpuLast = 0, firstFrameMs = -1;
+    const auto frame = [n = 0]() mutable {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
         }
@@ -209,17 +213,23 @@ int main(int, char**) {
             }
         }
         if (n == frames - 1) tLast = monoMs(), cpuLast = cpuMs();
-    }
-    double checksum = 0;
-    for (const Emitter& em : emitters)
-        for (const Spark& p : em.sparks) checksum += p.x + p.y + p.vx + p.vy + p.age;
-    for (const Item& s : items) checksum += s.order;
-    const double loopFrames = frames > 1 ? frames - 1 : 1;
-    std::printf(
-        "BK engine=noodle-kitchen video=%s renderer=%s gl=\"%s\" frames=%d first_frame_ms=%.1f loop_ms_per_frame=%.3f "
-        "loop_cpu_ms_per_frame=%.3f checksum=%.6f\n",
-        SDL_GetCurrentVideoDriver(), info.name, glName.c_str(), frames, firstFrameMs, (tLast - tFirst) / loopFrames,
-        (cpuLast - cpuFirst) / loopFrames, checksum);
-    std::filesystem::remove_all(root);
-    return 0;
+        return ++n < frames;
+    };
+    const auto end = [] {
+        double checksum = 0;
+        for (const Emitter& em : emitters)
+            for (const Spark& p : em.sparks) checksum += p.x + p.y + p.vx + p.vy + p.age;
+        for (const Item& s : items) checksum += s.order;
+        const double loopFrames = frames > 1 ? frames - 1 : 1;
+        std::printf(
+            "BK engine=noodle-kitchen video=%s renderer=%s gl=\"%s\" frames=%d first_frame_ms=%.1f "
+            "loop_ms_per_frame=%.3f "
+            "loop_cpu_ms_per_frame=%.3f checksum=%.6f\n",
+            SDL_GetCurrentVideoDriver(), info.name, glName.c_str(), frames, firstFrameMs, (tLast - tFirst) / loopFrames,
+            (cpuLast - cpuFirst) / loopFrames, checksum);
+        std::filesystem::remove_all(root);
+        return 0;
+    };
+    // At the display's refresh in the browser, as the game's frames; a plain loop on the desktop.
+    return nk::driveFrames(frame, end, nk::Pacing::Display);
 }

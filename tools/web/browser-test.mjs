@@ -192,6 +192,41 @@ test('the frames come at the display\'s refresh, not as fast as they can be made
   await page.close();
 });
 
+test('a hidden tab pauses the game and saves, runs no frames, and plays on when shown again', async () => {
+  const page = await openGame('--scene MainMenu --trace -');
+  await page.waitForLine(/"event":"first_frame"/);
+  // Another tab in front hides this one, as going to the home screen does on a tablet.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  const paused = JSON.parse(await page.waitForLine(/"event":"game_paused"/, 5000));
+  if (paused.reason !== 'background') throw new Error(`paused for ${paused.reason}`);
+  const saved = page.lines.findIndex((l) => l.includes('"event":"prefs_saved"') && JSON.parse(l).t >= paused.t);
+  if (saved < 0) throw new Error('nothing saved when the tab was hidden');
+  const frames = () => page.lines.filter((l) => l.includes('"event":"frame"')).length;
+  const hiddenFrames = frames();
+  await sleep(500);
+  if (frames() > hiddenFrames + 1) throw new Error(`${frames() - hiddenFrames} frames ran in a hidden tab`);
+  await page.bringToFront();
+  await page.waitForLine(/"event":"game_resumed"/, 5000);
+  await other.close();
+  await page.close();
+});
+
+test('a second visit with the network cut plays from the kept site', async () => {
+  const page = await openGame('--scene MainMenu --trace -');
+  await page.waitForLine(/"event":"first_frame"/);
+  // The first visit's worker has kept every file once it is ready.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.setOfflineMode(true);
+  const fromNetwork = [];
+  page.on('response', (r) => r.fromServiceWorker() || fromNetwork.push(r.url()));
+  await openGame('--scene MainMenu --trace -', tablet, page);
+  await page.waitForLine(/"event":"first_frame"/);
+  if (fromNetwork.length) throw new Error('from the network: ' + fromNetwork.join(' '));
+  await page.setOfflineMode(false);
+  await page.close();
+});
+
 test('a scene that does not exist shows its message on the page', async () => {
   const page = await openGame('--scene NoSuchScene');
   for (let i = 0; i < 200 && !(await page.evaluate(() => document.body.dataset.problem)); ++i) await sleep(50);

@@ -1,8 +1,9 @@
 // The busy kitchen in the browser, paired: the shared bench's plain SDL2 floor program and the
-// engine's busy kitchen, both built with emcc, each run in turn in one headless Chromium (a warm-up
-// pair, then floor, engine, floor, engine ...), in a 1920x1080 page.
+// engine's busy kitchen, both built with emcc and paced by requestAnimationFrame, each run in a fresh
+// headless Chromium (a warm-up pair, then floor, engine, floor, engine ...), in a 1920x1080 page.
 //   node tools/web/busy-kitchen.mjs DIR PAIRS     (DIR holds bench.html, floor.js, engine.js and their files)
-// Prints each run's BK line, then engine/floor per frame and first picture as min / median / max.
+// Prints each run's BK line with its mean time in a frame's callback (frame_busy_ms), then
+// engine/floor per frame (that time), first picture and time between frames as min / median / max.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,27 +15,35 @@ const [dir, pairsText] = process.argv.slice(2);
 const pairs = Number(pairsText || 5);
 const chromium = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const server = await serveSite(dir, 0);
-const profile = mkdtempSync(join(tmpdir(), 'nk-bench-'));
-const browser = await puppeteer.launch({
-  executablePath: chromium, headless: true, userDataDir: profile, protocolTimeout: 300000,
-  args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-         '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1920,1080'],
-});
+const median = (a) => {
+  const s = [...a].sort((x, y) => x - y);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
 
 async function run(program) {
-  const page = await browser.newPage();
+  const profile = mkdtempSync(join(tmpdir(), 'nk-bench-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium, headless: true, userDataDir: profile, protocolTimeout: 300000,
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1920,1080'],
+  });
+  const [page] = await browser.pages();
   await page.setViewport({ width: 1920, height: 1080 });
   const line = new Promise((resolve) => page.on('console', (m) => m.text().startsWith('BK ') && resolve(m.text())));
   await page.goto(`http://127.0.0.1:${server.address().port}/bench.html?program=${program}`);
   const text = await line;
-  await page.close();
+  // The first frame's callback loads the pictures into WebGL: that is in the first picture's time.
+  const busy = (await page.evaluate(() => frameBusyMs)).slice(1);  // the page's clock ticks in 0.1 ms: the mean
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
   const field = (name) => Number(new RegExp(`${name}=(-?[0-9.]+)`).exec(text)[1]);
-  console.log(`${program}: ${text}`);
-  return { frame: field('loop_ms_per_frame'), first: field('first_frame_ms'), checksum: field('checksum') };
+  const frame = busy.reduce((a, b) => a + b, 0) / busy.length;
+  console.log(`${program}: ${text} frame_busy_ms=${frame.toFixed(3)}`);
+  return { frame, first: field('first_frame_ms'), between: field('loop_ms_per_frame'), checksum: field('checksum') };
 }
 
-const frame = [], first = [];
+const frame = [], first = [], between = [];
 for (let i = 0; i <= pairs; ++i) {
   const floor = await run('floor');
   const engine = await run('engine');
@@ -42,13 +51,11 @@ for (let i = 0; i <= pairs; ++i) {
   if (i === 0) continue;  // the warm-up pair
   frame.push(engine.frame / floor.frame);
   first.push(engine.first / floor.first);
+  between.push(engine.between / floor.between);
 }
-await browser.close();
 server.close();
-rmSync(profile, { recursive: true, force: true });
 const spread = (a) => {
   const s = [...a].sort((x, y) => x - y);
-  const m = s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-  return `x${s[0].toFixed(2)} / x${m.toFixed(2)} / x${s[s.length - 1].toFixed(2)}`;
+  return `x${s[0].toFixed(2)} / x${median(s).toFixed(2)} / x${s[s.length - 1].toFixed(2)}`;
 };
-console.log(`${pairs} pairs, engine/floor (min / median / max): per frame ${spread(frame)}, first picture ${spread(first)}`);
+console.log(`${pairs} pairs, engine/floor (min / median / max): per frame ${spread(frame)}, first picture ${spread(first)}, between frames ${spread(between)}`);
