@@ -73,7 +73,7 @@ const CutStep kMeat{"MeatCutScene",
                     [] { return int(noodle::MeatCuttingScene::SelectedMeat); },
                     []() -> int& { return noodle::GameManager::Instance().MeatKnifeHitCountr; }};
 
-constexpr nk::Vec3 kKnifeHome{2.7f, 0.95f, 0};
+constexpr nk::Vec3 kKnifeHome{1.7f, 0.95f, 0};  // left of the progress bar
 
 struct Cutting : StepDriver {
     const CutStep& step;

@@ -77,7 +77,10 @@ RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::
     const Vec2 whole = worldSize * (view_.pixelsPerUnit * float(rasterScale));
     UnitRect part;
     const std::string& path = world.sprites().path(id);
-    if (!path.ends_with(".png") && (whole.x > view_.size.x || whole.y > view_.size.y)) {
+    // Only a picture with more pixels than the screen (a backdrop) is worth cutting: one a little
+    // taller than the screen (a list's back) soon shows the rest as it slides in, and making it again
+    // whole then costs that frame.
+    if (!path.ends_with(".png") && whole.x * whole.y > view_.size.x * view_.size.y) {
         // What the screen shows of it centred on the view, a few pixels wider for smooth edges.
         const Vec2 half = view_.size * (0.5f / view_.pixelsPerUnit) + Vec2{kEdgePixels, kEdgePixels} * (1 / view_.pixelsPerUnit);
         const UnitRect centred{0.5f + (view_.eye.x - half.x) / worldSize.x, 0.5f - (view_.eye.y + half.y) / worldSize.y,

@@ -1,7 +1,7 @@
 // SdlSpriteTextures: the sprites' SVG pictures rasterised for this screen and kept as textures, one
 // for each sprite and raster scale, at the size they are drawn (100 SVG units are one world unit,
 // times the screen's pixels per unit, times the raster scale); a new pixel density rasterises
-// afresh. A picture bigger than the screen (a backdrop) is rasterised only where it shows, and
+// afresh. A picture with more pixels than the screen (a backdrop) is rasterised only where it shows, and
 // again, whole, should it ever show more (it moves); one that scrolls is made whole.
 //
 // Textures follow the scenes: the pictures of a scene the world prepares are made on a worker
@@ -65,7 +65,7 @@ private:
         UnitRect content;  // of the picture
         size_t bytes = 0;
     };
-    // `needed`: the part that must show; a picture bigger than the screen gets only that and what
+    // `needed`: the part that must show; a picture with more pixels than the screen gets only that and what
     // the screen shows of it when it is centred on the view, a smaller one all of itself.
     RasterJob jobFor(World& world, int spriteId, int rasterScale, std::optional<UnitRect> needed);
     // The part of the picture the command's quads show, with a few pixels round it.
