@@ -32,13 +32,13 @@ struct Decoded {
 
 // A WAV clip through SDL's own reader, in 16-bit samples.
 Decoded decodeWav(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return {};
-    Decoded d{{}, spec.freq, spec.channels};
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &bytes)) return {};
+    Decoded d{{}, wav.freq, wav.channels};
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) >= 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, wav.channels, wav.freq) >= 0) {
         std::vector<Uint8> work(size_t(bytes) * size_t(std::max(cvt.len_mult, 1)));
         std::copy(buffer, buffer + bytes, work.begin());
         cvt.buf = work.data();
