@@ -1,0 +1,47 @@
+#include "platform/backend/sdl/LabelsAhead.h"
+
+#include <SDL.h>
+
+#include "platform/backend/sdl/SdlLabelText.h"
+#include "platform/core/World.h"
+#include "platform/scenes/SceneLoader.h"
+#include "platform/text/Words.h"
+
+namespace nk {
+
+namespace {
+constexpr double kBudgetMs = 2;  // of a frame; a line takes one or two
+}  // namespace
+
+void LabelsAhead::renderSome(World& world, SdlTextTextures& lines, float pixelsPerUnit) {
+    if (pixelsPerUnit != pixelsPerUnit_) {
+        pixelsPerUnit_ = pixelsPerUnit;
+        queued_.clear();
+        queuedScenes_.clear();
+    }
+    const bool loaded = world.sceneLoads() != sceneLoadsSeen_;
+    if (loaded) {
+        sceneLoadsSeen_ = world.sceneLoads();
+        std::erase_if(queuedScenes_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
+    }
+    bool read = false;  // a scene's file: that is this frame's share
+    for (const World::PreparedScene& p : world.preparedScenes())
+        if (queuedScenes_.insert({p.name, p.duringLoad}).second) {
+            for (const TextLabel& label : world.scenes().picturesOf(p.name).labels) queued_.push_back(label);
+            read = true;
+        }
+    if (loaded || read) return;
+
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto spentMs = [&] {
+        return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    };
+    while (!queued_.empty() && spentMs() < kBudgetMs) {
+        const TextLabel label = queued_.front();
+        queued_.pop_front();
+        if (!label.text.empty() && label.size > 0 && label.color.a > 0)
+            labelLine(lines, label, world.words()(label.text), label.size * pixelsPerUnit, SdlTextTextures::Use::ahead);
+    }
+}
+
+}  // namespace nk
