@@ -12,7 +12,7 @@ namespace {
 
 constexpr SDL_Color kOutline{0x3D, 0x27, 0x16, 0xFF};  // a darker shade of the outline brown
 constexpr uint64_t kKeepFrames = 180;                  // about three seconds at 60 frames a second
-constexpr uint64_t kKeepAheadFrames = 900;             // a loading screen or a splash lasts less
+constexpr uint64_t kKeepAheadFrames = 600;             // a loading screen or a splash lasts less
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -113,6 +113,12 @@ void SdlTextTextures::endFrame() {
     if (frame_ % kKeepFrames != 0) return;
     std::erase_if(lines_, [this](const auto& entry) {
         return frame_ - entry.second.lastUsed > (entry.second.ahead ? kKeepAheadFrames : kKeepFrames);
+    });
+    // A letter size no line is left at gives its fonts back too: each keeps its letters' pictures.
+    std::erase_if(fonts_, [this](const auto& font) {
+        return font.second.fill && std::none_of(lines_.begin(), lines_.end(), [&](const auto& line) {
+                   return std::get<1>(line.first) == font.first;
+               });
     });
 }
 

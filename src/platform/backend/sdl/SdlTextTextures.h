@@ -1,7 +1,8 @@
 // SdlTextTextures: lines of text rendered once in the game's rounded font, with a thin dark outline
 // so they read over busy art, kept as textures by text, size and colour. A line that has not been
 // drawn for a few seconds is let go (a ticking counter would otherwise pile them up); one rendered
-// ahead of its scene waits longer for that scene to show it. The font is
+// ahead of its scene waits longer for that scene to show it. The fonts of a letter size go with its
+// last line. The font is
 // the one fontconfig gives for the language spoken; a letter it cannot draw is logged once. Without
 // a font file the game logs one line and draws no text.
 #pragma once
@@ -41,6 +42,8 @@ public:
     void endFrame();
     // How many lines have been rendered so far, all kept or not.
     uint64_t linesRendered() const { return rendered_; }
+    // How many letter sizes have their fonts open.
+    size_t sizesOpen() const { return fonts_.size(); }
 
 private:
     struct Fonts {
