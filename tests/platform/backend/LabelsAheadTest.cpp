@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/AssetRegistry.h"
@@ -47,11 +49,17 @@ TEST(LabelsAhead, APreparedScenesWordsAreReadyForItsFirstFrame) {
 
     show("Kitchen");
     w->prepareScene("Larder");
+    // Words wait for the pictures the worker makes in its own time; then a long loading screen.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (frames->canvas().text().linesRendered() < 4 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        frames->canvas().draw(w.world());
+    }
     for (int frame = 0; frame < 400; ++frame) frames->canvas().draw(w.world());
     const uint64_t ahead = frames->canvas().text().linesRendered();
     show("Larder");
     if (frames->canvas().text().linesRendered() == 0) GTEST_SKIP() << "no font file on this machine";
-    EXPECT_GE(ahead, 4u) << "the title at its size and fitted, the count, the hidden label";
+    EXPECT_EQ(ahead, 4u) << "the title at its size and fitted, the count, the hidden label";
     EXPECT_EQ(frames->canvas().text().linesRendered(), ahead);
 }
 

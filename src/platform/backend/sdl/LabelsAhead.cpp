@@ -13,7 +13,7 @@ namespace {
 constexpr double kBudgetMs = 2;  // of a frame; a line takes one or two
 }  // namespace
 
-void LabelsAhead::renderSome(World& world, SdlTextTextures& lines, float pixelsPerUnit) {
+void LabelsAhead::renderSome(World& world, SdlTextTextures& lines, float pixelsPerUnit, bool picturesPending) {
     if (pixelsPerUnit != pixelsPerUnit_) {
         pixelsPerUnit_ = pixelsPerUnit;
         queued_.clear();
@@ -30,7 +30,7 @@ void LabelsAhead::renderSome(World& world, SdlTextTextures& lines, float pixelsP
             for (const TextLabel& label : world.scenes().picturesOf(p.name).labels) queued_.push_back(label);
             read = true;
         }
-    if (loaded || read) return;
+    if (loaded || read || picturesPending) return;
 
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto spentMs = [&] {

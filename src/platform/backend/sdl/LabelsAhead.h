@@ -19,8 +19,9 @@ class LabelsAhead {
 public:
     // Once a frame, before drawing: queues the labels of scenes newly prepared and renders queued
     // ones within a small share of the frame, none in a frame that loaded a scene or read one's file
-    // (that frame has enough of its own). A new pixel density renders them afresh.
-    void renderSome(World& world, SdlTextTextures& lines, float pixelsPerUnit);
+    // (that frame has enough of its own), nor while `picturesPending` (the pictures come first, and
+    // one frame does one or the other). A new pixel density renders them afresh.
+    void renderSome(World& world, SdlTextTextures& lines, float pixelsPerUnit, bool picturesPending);
 
 private:
     std::deque<TextLabel> queued_;

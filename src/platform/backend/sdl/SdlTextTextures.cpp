@@ -105,7 +105,14 @@ const SdlTextTextures::Line* SdlTextTextures::line(const std::string& text, floa
     ++rendered_;
     Line& line = lines_[key];
     line = {std::move(texture), {float(outline->w), float(outline->h)}, pixels, frame_, use == Use::ahead};
+    // Its scene will draw the line, not render letters: a size nothing shows yet keeps no fonts open.
+    if (use == Use::ahead && !drawnAt(pixels)) fonts_.erase(pixels);
     return &line;
+}
+
+bool SdlTextTextures::drawnAt(int pixels) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const auto& line) { return std::get<1>(line.first) == pixels && !line.second.ahead; });
 }
 
 void SdlTextTextures::endFrame() {
@@ -114,12 +121,8 @@ void SdlTextTextures::endFrame() {
     std::erase_if(lines_, [this](const auto& entry) {
         return frame_ - entry.second.lastUsed > (entry.second.ahead ? kKeepAheadFrames : kKeepFrames);
     });
-    // A letter size no line is left at gives its fonts back too: each keeps its letters' pictures.
-    std::erase_if(fonts_, [this](const auto& font) {
-        return font.second.fill && std::none_of(lines_.begin(), lines_.end(), [&](const auto& line) {
-                   return std::get<1>(line.first) == font.first;
-               });
-    });
+    // A letter size no drawn line is left at gives its fonts back too: each keeps its letters' pictures.
+    std::erase_if(fonts_, [this](const auto& font) { return font.second.fill && !drawnAt(font.first); });
 }
 
 }  // namespace nk

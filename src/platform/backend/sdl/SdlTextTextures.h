@@ -1,8 +1,8 @@
 // SdlTextTextures: lines of text rendered once in the game's rounded font, with a thin dark outline
 // so they read over busy art, kept as textures by text, size and colour. A line that has not been
 // drawn for a few seconds is let go (a ticking counter would otherwise pile them up); one rendered
-// ahead of its scene waits longer for that scene to show it. The fonts of a letter size go with its
-// last line. The font is
+// ahead of its scene waits longer for that scene to show it. The fonts of a letter size stay open
+// only while a line drawn at that size is kept. The font is
 // the one fontconfig gives for the language spoken; a letter it cannot draw is logged once. Without
 // a font file the game logs one line and draws no text.
 #pragma once
@@ -52,6 +52,7 @@ private:
     Fonts* fonts(int pixels);
     void findFont();
     void reportMissingLetters(TTF_Font* font, const std::string& text);
+    bool drawnAt(int pixels) const;  // a kept line at that letter size has been drawn
 
     SDL_Renderer* renderer_;
     std::function<void(const std::string&)> log_;
