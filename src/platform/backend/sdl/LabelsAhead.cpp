@@ -1,17 +1,11 @@
 #include "platform/backend/sdl/LabelsAhead.h"
 
-#include <SDL.h>
-
 #include "platform/backend/sdl/SdlLabelText.h"
 #include "platform/core/World.h"
 #include "platform/scenes/SceneLoader.h"
 #include "platform/text/Words.h"
 
 namespace nk {
-
-namespace {
-constexpr double kBudgetMs = 2;  // of a frame; a line takes one or two
-}  // namespace
 
 void LabelsAhead::renderSome(World& world, SdlTextTextures& lines, float pixelsPerUnit, bool picturesPending) {
     if (pixelsPerUnit != pixelsPerUnit_) {
@@ -32,15 +26,14 @@ void LabelsAhead::renderSome(World& world, SdlTextTextures& lines, float pixelsP
         }
     if (loaded || read || picturesPending) return;
 
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const auto spentMs = [&] {
-        return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
-    };
-    while (!queued_.empty() && spentMs() < kBudgetMs) {
+    // One label a frame: a line whose letters are new at its size takes a millisecond or two, a big
+    // one more, and the frame has its own drawing to do.
+    while (!queued_.empty()) {
         const TextLabel label = queued_.front();
         queued_.pop_front();
-        if (!label.text.empty() && label.size > 0 && label.color.a > 0)
-            labelLine(lines, label, world.words()(label.text), label.size * pixelsPerUnit, SdlTextTextures::Use::ahead);
+        if (label.text.empty() || label.size <= 0 || label.color.a <= 0) continue;
+        labelLine(lines, label, world.words()(label.text), label.size * pixelsPerUnit, SdlTextTextures::Use::ahead);
+        return;
     }
 }
 

@@ -17,8 +17,8 @@ class World;
 
 class LabelsAhead {
 public:
-    // Once a frame, before drawing: queues the labels of scenes newly prepared and renders queued
-    // ones within a small share of the frame, none in a frame that loaded a scene or read one's file
+    // Once a frame, before drawing: queues the labels of scenes newly prepared and renders the next
+    // queued one, none in a frame that loaded a scene or read one's file
     // (that frame has enough of its own), nor while `picturesPending` (the pictures come first, and
     // one frame does one or the other). A new pixel density renders them afresh.
     void renderSome(World& world, SdlTextTextures& lines, float pixelsPerUnit, bool picturesPending);
