@@ -115,9 +115,16 @@ bool SdlTextTextures::drawnAt(int pixels) const {
                        [&](const auto& line) { return std::get<1>(line.first) == pixels && !line.second.ahead; });
 }
 
-void SdlTextTextures::endFrame() {
+void SdlTextTextures::endFrame(uint64_t sceneLoads) {
+    // The scene gone takes its words with it: they would otherwise stay for seconds beside the
+    // pictures the loading screen makes for the next scene.
+    const bool changed = sceneLoads != sceneLoadsSeen_;
+    if (changed) {
+        sceneLoadsSeen_ = sceneLoads;
+        std::erase_if(lines_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
+    }
     ++frame_;
-    if (frame_ % kKeepFrames != 0) return;
+    if (!changed && frame_ % kKeepFrames != 0) return;
     std::erase_if(lines_, [this](const auto& entry) {
         return frame_ - entry.second.lastUsed > (entry.second.ahead ? kKeepAheadFrames : kKeepFrames);
     });

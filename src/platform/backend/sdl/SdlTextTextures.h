@@ -38,8 +38,10 @@ public:
     const Line* line(const std::string& text, float fontPixels, Color color, Use use = Use::drawn);
     // Draws in the font for `language` from now on (a new language finds its font again).
     void speak(const std::string& language);
-    // Once a frame: lets go of lines that have not been drawn for a while.
-    void endFrame();
+    // Once a frame, after drawing, with the world's sceneLoads(): lets go of lines that have not been
+    // drawn for a while, and at a change of every line the new scene's first frame did not draw.
+    void endFrame(uint64_t sceneLoads);
+    size_t linesHeld() const { return lines_.size(); }
     // How many lines have been rendered so far, all kept or not.
     uint64_t linesRendered() const { return rendered_; }
     // How many letter sizes have their fonts open.
@@ -64,6 +66,7 @@ private:
     std::map<std::tuple<std::string, int, uint32_t>, Line> lines_;
     uint64_t frame_ = 0;
     uint64_t rendered_ = 0;
+    uint64_t sceneLoadsSeen_ = 0;
 };
 
 }  // namespace nk
