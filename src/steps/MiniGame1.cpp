@@ -36,6 +36,13 @@ void MiniGame1::Awake() {
     x2 = p + w * 0.5f;
 }
 
+void MiniGame1::Start() {
+    // The balloons are reached straight from the title, not through the loading screen, and leave
+    // through it: its pictures (the splash's backdrop) are made while they fly, not when it opens.
+    world().prepareScene("Loading");
+    StartSequence(MiniGame(1));
+}
+
 nk::Sequence MiniGame1::MiniGame(float tym) {
     // One balloon after another for as long as the scene lives: each wait is drawn afresh.
     for (;;) {

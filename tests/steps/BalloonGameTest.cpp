@@ -170,6 +170,15 @@ struct BalloonGame {
 
 }  // namespace
 
+// Reached from the title without the loading screen, the balloons get it ready to leave through.
+TEST(BalloonGame, PreparesTheLoadingScreenItLeavesThrough) {
+    HeadlessWorld w;
+    w->loadSceneNow("Scene7");
+    w.step();
+    const auto& prepared = w->preparedScenes();
+    EXPECT_TRUE(std::any_of(prepared.begin(), prepared.end(), [](const nk::World::PreparedScene& p) { return p.name == "Loading"; }));
+}
+
 TEST(BalloonGame, ATapPopsTheBalloonUnderTheFingerForExactlyOneCoin) {
     BalloonGame g;
     nk::Object* balloon = nullptr;
