@@ -91,6 +91,9 @@ void SdlCanvas::draw(World& world) {
         SDL_SetRenderDrawColor(r, kClear.r, kClear.g, kClear.b, kClear.a);
         SDL_RenderClear(r);
     }
+    // A whole picture stays as it is for the frame: a run of it (a system's particles) looks it up once.
+    std::pair<int, int> wholeKey{-1, 0};
+    SdlSpriteTextures::Picture whole;
     for (size_t at = first; at < commands.size(); ++at) {
         const DrawCommand& c = commands[at];
         SDL_Texture* texture = nullptr;
@@ -101,7 +104,9 @@ void SdlCanvas::draw(World& world) {
         bool opaque = false;
         switch (c.kind) {
             case DrawCommand::Kind::sprite: {
-                const auto picture = sprites_->texture(world, c, count);
+                const std::pair<int, int> key{c.spriteId, c.rasterScale};
+                const auto picture = key == wholeKey ? whole : sprites_->texture(world, c, count);
+                if (picture.texture && picture.part == UnitRect{}) wholeKey = key, whole = picture;
                 texture = picture.texture;
                 part = picture.part;
                 opaque = picture.opaque;
