@@ -1,6 +1,7 @@
 #include "shell/WatchVideoForLock.h"
 
 #include "economy/UnlockItem.h"
+#include "platform/ads/AdsSdk.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
@@ -38,7 +39,10 @@ void WatchVideoForLock::Update() {
     AdsController* ads = AdsController::instance.get();
     const bool waiting = !ads || !ads->rewardedReady();
     if (waiting != waiting_) look(waiting);
-    if (!waiting) return;
+    if (!waiting) {
+        world().ads().expectFullScreen();  // a tap away: the video's card is made while the row shows
+        return;
+    }
     if (ads) askForAVideo(*ads);
     if (Spinner) {
         nk::Vec3 turn = Spinner->localEulerAngles();

@@ -1,5 +1,6 @@
 #include "shell/splashScene.h"
 
+#include "platform/ads/AdsSdk.h"
 #include "platform/core/World.h"
 #include "platform/motion/MotionEngine.h"
 #include "platform/prefs/PrefStore.h"
@@ -38,6 +39,7 @@ void splashScene::Start() {
     } else {
         // Children expect a bar that moves while they wait, and that is full when the wait ends.
         AnimHandle();
+        adComing_ = passBringsAnAd();
         StartSequence(LoadNextScene());
     }
 }
@@ -56,6 +58,7 @@ nk::Sequence splashScene::LoadNextScene() {
     if (prefs.getInt("time", 0) > 1) {
         Loadad->object().setActive(true);
         co_await nk::Wait(kAdNoticeSeconds);
+        adComing_ = false;
         // The boot scene always makes the controller first; a designer starting here has none.
         if (AdsController* ads = AdsController::instance.get()) ads->ShowInterstital();
         else world().log("splashScene: no AdsController, so no interstitial on this pass");
@@ -75,8 +78,14 @@ void splashScene::GoTo(nk::World& world, const std::string& scene) {
 // The fill lasts as long as the pass: the counter the pass will count decides whether it brings an
 // ad, and so the notice's wait.
 void splashScene::AnimHandle() {
-    const bool adPass = world().prefs().getInt("time", 0) + 1 > 1;
-    nk::Motion::Fill(Bar.get(), 1, {.duration = TimeToLoadNext + (adPass ? kAdNoticeSeconds : 0)});
+    nk::Motion::Fill(Bar.get(), 1, {.duration = TimeToLoadNext + (passBringsAnAd() ? kAdNoticeSeconds : 0)});
+}
+
+// Asked before the pass counts itself.
+bool splashScene::passBringsAnAd() const { return world().prefs().getInt("time", 0) + 1 > 1; }
+
+void splashScene::Update() {
+    if (adComing_) world().ads().expectFullScreen();
 }
 
 void splashScene::LoadRequestedScene() {

@@ -37,6 +37,7 @@ public:
     nk::Ref<nk::ImageFill> Bar;     // the loading bar's fill
 
     void Start() override;
+    void Update() override;
 
     // The scene-change hop: where to go, then the loading screen. A scene that is not built yet (not
     // in the build, or no file) leads the loading screen to the pasta choice instead, with a log line.
@@ -48,9 +49,11 @@ private:
     nk::Sequence NextScene();
     nk::Sequence LoadNextScene();
     void AnimHandle();
+    bool passBringsAnAd() const;
     void LoadRequestedScene();
 
     int addCount = 0;  // the counter "time" after this pass's increment
+    bool adComing_ = false;  // an ad pass until the interstitial is asked for: its card is kept made
 };
 
 }  // namespace noodle

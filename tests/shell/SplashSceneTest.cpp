@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/render/AssetRegistry.h"
 #include "platform/render/ImageFill.h"
 #include "platform/render/Stage.h"
 #include "shell/ShellFlow.h"
@@ -13,6 +14,14 @@ using testing_support::TempDir;
 namespace {
 
 int interstitialsShown(ShellFlow& f) { return f.trace.count("ad_shown", "interstitial"); }
+
+// The full-screen card was asked for in the frame just stepped, so its picture stays made.
+bool adCardAskedFor(ShellFlow& f) {
+    const int card = f.w->sprites().idOf("ad_card");
+    for (const nk::World::PreparedSprite& p : f.w->preparedSprites())
+        if (p.id == card && p.lastAsked == f.w->time().frameCount) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -56,6 +65,28 @@ TEST(SplashLoading, AnInterstitialIsRequestedOnEverySecondPass) {
         EXPECT_EQ(f.prefsTime(), passes[i].timeAfter);
         EXPECT_EQ(interstitialsShown(f), passes[i].interstitials);
     }
+}
+
+TEST(SplashLoading, OnlyAnAdPassKeepsTheAdCardMadeAndOnlyUntilTheInterstitialOpens) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    f.w.step();
+    EXPECT_FALSE(adCardAskedFor(f)) << "the menu shows no ad";
+    noodle::splashScene::NextSceneName = "MainMenu";
+    f.w->loadScene("Loading");
+    f.w.advanceFrames(2);  // the load, the screen's first frame
+    EXPECT_FALSE(adCardAskedFor(f)) << "the first pass brings no ad";
+    f.framesWhileIn("Loading");
+
+    f.w->loadScene("Loading");
+    f.w.advanceFrames(2);
+    for (int i = 0; i < 120 && interstitialsShown(f) == 0; ++i) {
+        EXPECT_TRUE(adCardAskedFor(f)) << "the second pass brings one, frame " << i;
+        f.w.step();
+    }
+    ASSERT_EQ(interstitialsShown(f), 1);
+    f.w.step();
+    EXPECT_FALSE(adCardAskedFor(f)) << "on screen now: the change after the pass may let it go";
 }
 
 TEST(SplashLoading, ARunThatEndsAtOneRequestsAnInterstitialOnTheFirstSceneChangeOfTheNextRun) {

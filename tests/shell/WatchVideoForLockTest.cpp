@@ -7,6 +7,7 @@
 #include "economy/ScoreHandling.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/AssetRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/AdsController.h"
 #include "shell/WatchVideoForLock.h"
@@ -111,4 +112,20 @@ TEST(WatchVideoForLock, WithNoRewardedVideoLoadedTheRowWaitsAndPlaysNothingUntil
     EXPECT_EQ(child.find("WatchAdsPop_watch")->getComponent<nk::SpriteRenderer>()->color.r, 1);
     child.watchFor("LockPasta5", "WatchAdsPop_watch", 3.2);
     EXPECT_EQ(child.find("LockPasta5"), nullptr) << "opened by the video that loaded";
+}
+
+// The video's full-screen card is a tap away while the row shows, so it is asked for every frame
+// then, and not while the selection screen shows no pop-up.
+TEST(WatchVideoForLock, TheVideoCardIsAskedForOnlyWhileAVideoRowShows) {
+    WatchingChild child;
+    const int card = child.w->sprites().idOf("ad_card");
+    const auto askedThisFrame = [&] {
+        for (const nk::World::PreparedSprite& p : child.w->preparedSprites())
+            if (p.id == card && p.lastAsked == child.w->time().frameCount) return true;
+        return false;
+    };
+    EXPECT_FALSE(askedThisFrame());
+    child.tap("LockPasta5");
+    ASSERT_TRUE(child.find("WatchAdsPop")->activeInHierarchy());
+    EXPECT_TRUE(askedThisFrame());
 }

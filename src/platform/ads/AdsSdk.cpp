@@ -96,13 +96,15 @@ void AdsSdk::showBanner(const Ad& banner, const std::string& text) {
 
 void AdsSdk::update() {
     finishLoads();
-    // A loaded full-screen ad may open at any moment: its pictures stay made, so it opens at once.
-    if (fullScreenLoaded_)
-        for (const char* picture : {"bg_splash", "ad_card", "btn_close"}) world_.prepareSprite(world_.sprites().idOf(picture));
     if (!banner_) world_.prepareSprite(world_.sprites().idOf("ad_banner"));  // shown the moment one loads
     const View view(world_);
     if (banner_) banner_->follow(view.eye, view.halfExtents.y);
     if (onScreen_) runScreen(view.eye, view.toWorld(world_.input().pointer.position));
+}
+
+void AdsSdk::expectFullScreen() {
+    if (fullScreenLoaded_)
+        for (const char* picture : {"bg_splash", "ad_card", "btn_close"}) world_.prepareSprite(world_.sprites().idOf(picture));
 }
 
 void AdsSdk::finishLoads() {

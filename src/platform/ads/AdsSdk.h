@@ -52,6 +52,10 @@ public:
     void setSimulation(AdsSimulation simulation) { simulation_ = simulation; }
     const AdsSimulation& simulation() const { return simulation_; }
 
+    // A full-screen ad may open soon (the loading screen's ad pass, a video offered on screen): asked
+    // once a frame while it may, the full-screen card's pictures stay made, so it opens at once.
+    void expectFullScreen();
+
     // A full-screen ad is on screen.
     bool showingFullScreen() const { return onScreen_.has_value(); }
     // The full-screen ad on screen is a video still counting down to its reward.

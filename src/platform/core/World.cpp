@@ -283,9 +283,12 @@ void World::loadSceneNow(const std::string& name) {
 
 void World::prepareSprite(int spriteId) {
     if (spriteId < 0) return;
-    for (const PreparedSprite& p : preparedSprites_)
-        if (p.id == spriteId && p.duringLoad == sceneLoads_) return;
-    preparedSprites_.push_back({spriteId, sceneLoads_});
+    for (PreparedSprite& p : preparedSprites_)
+        if (p.id == spriteId && p.duringLoad == sceneLoads_) {
+            p.lastAsked = time_.frameCount;
+            return;
+        }
+    preparedSprites_.push_back({spriteId, sceneLoads_, time_.frameCount});
 }
 
 void World::prepareScene(int buildIndex) {

@@ -156,12 +156,14 @@ public:
     };
     // The scenes asked for during the last two loads.
     const std::vector<PreparedScene>& preparedScenes() const { return preparedScenes_; }
-    // A picture that code is about to show (an ad's card), made in the background and kept through
-    // the next change like a prepared scene's.
+    // A picture that code may show any moment (an ad's card), asked for every frame while it may:
+    // made in the background and kept while asked for, through the next change when it was asked
+    // for in the frame before it, like a prepared scene's.
     void prepareSprite(int spriteId);
     struct PreparedSprite {
         int id;
         uint64_t duringLoad;
+        uint64_t lastAsked;  // time().frameCount when it was last asked for
     };
     const std::vector<PreparedSprite>& preparedSprites() const { return preparedSprites_; }
     // Scenes loaded in this run so far: a renderer sees a change by it.

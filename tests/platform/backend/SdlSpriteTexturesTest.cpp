@@ -77,14 +77,19 @@ TEST_F(SceneTextures, APreparedSceneIsMadeBeforeItLoadsAndKeptOnlyThroughTheNext
     EXPECT_FALSE(holds("flour")) << "nobody asked for it again";
 }
 
-TEST_F(SceneTextures, APictureCodeIsAboutToShowIsMadeAheadAndKeptThroughTheNextChange) {
+TEST_F(SceneTextures, APictureCodeAsksForIsMadeAheadAndKeptThroughAChangeOnlyWhileStillAskedFor) {
+    const int card = w_->sprites().idOf("ad_card");
     show("Kitchen");
-    w_->prepareSprite(w_->sprites().idOf("ad_card"));
+    w_->prepareSprite(card);
     ASSERT_TRUE(drawUntilHeld("ad_card"));
+    w_->prepareSprite(card);
     show("Pantry");
-    EXPECT_TRUE(holds("ad_card"));
+    EXPECT_TRUE(holds("ad_card")) << "asked for up to the change: kept through it";
+    w_->prepareSprite(card);
+    w_.step();
+    w_.step();
     show("Kitchen");
-    EXPECT_FALSE(holds("ad_card"));
+    EXPECT_FALSE(holds("ad_card")) << "asked for a while ago, no more by the change";
 }
 
 // A strip that scrolls brings every part of its picture round: it is made whole, whether it was

@@ -143,7 +143,7 @@ void SdlCanvas::draw(World& world) {
         for (int i = 0; i < count; ++i) addQuad(quads[i], color, content, part);
     }
     flush();
-    text_.endFrame();
+    text_.endFrame(world.sceneLoads());
 }
 
 void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {

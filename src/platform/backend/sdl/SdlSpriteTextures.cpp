@@ -210,8 +210,9 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
     for (const World::PreparedScene& p : world.preparedScenes())
         if (p.duringLoad >= sceneLoadsSeen_)
             for (int id : world.scenes().spritesOf(p.name)) kept.insert(id);
+    // A picture code asks for while it may show it: kept when it was still asked for as the change came.
     for (const World::PreparedSprite& p : world.preparedSprites())
-        if (p.duringLoad >= sceneLoadsSeen_) kept.insert(p.id);
+        if (p.duringLoad >= sceneLoadsSeen_ && p.lastAsked + 1 >= world.time().frameCount) kept.insert(p.id);
     for (const DrawCommand& c : frame) kept.insert(c.spriteId);  // what survived the load, such as ads
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (kept.count(it->first.first)) {

@@ -103,7 +103,13 @@ const SdlTextTextures::Line* SdlTextTextures::line(const std::string& text, floa
     return &line;
 }
 
-void SdlTextTextures::endFrame() {
+void SdlTextTextures::endFrame(uint64_t sceneLoads) {
+    // The scene gone takes its words with it: they would otherwise stay for seconds beside the
+    // pictures the loading screen makes for the next scene.
+    if (sceneLoads != sceneLoadsSeen_) {
+        sceneLoadsSeen_ = sceneLoads;
+        std::erase_if(lines_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
+    }
     ++frame_;
     if (frame_ % kKeepFrames != 0) return;
     std::erase_if(lines_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });

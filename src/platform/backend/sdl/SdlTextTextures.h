@@ -33,8 +33,10 @@ public:
     const Line* line(const std::string& text, float fontPixels, Color color);
     // Draws in the font for `language` from now on (a new language finds its font again).
     void speak(const std::string& language);
-    // Once a frame: lets go of lines that have not been drawn for a while.
-    void endFrame();
+    // Once a frame, after drawing, with the world's sceneLoads(): lets go of lines that have not been
+    // drawn for a while, and at a change of every line the new scene's first frame did not draw.
+    void endFrame(uint64_t sceneLoads);
+    size_t linesHeld() const { return lines_.size(); }
 
 private:
     struct Fonts {
@@ -53,6 +55,7 @@ private:
     std::map<int, Fonts> fonts_;
     std::map<std::tuple<std::string, int, uint32_t>, Line> lines_;
     uint64_t frame_ = 0;
+    uint64_t sceneLoadsSeen_ = 0;
 };
 
 }  // namespace nk
