@@ -117,11 +117,12 @@ bool SdlTextTextures::drawnAt(int pixels) const {
 
 void SdlTextTextures::endFrame(uint64_t sceneLoads) {
     // The scene gone takes its words with it: they would otherwise stay for seconds beside the
-    // pictures the loading screen makes for the next scene.
+    // pictures the loading screen makes for the next scene. Words rendered for a scene still to
+    // come wait for it.
     const bool changed = sceneLoads != sceneLoadsSeen_;
     if (changed) {
         sceneLoadsSeen_ = sceneLoads;
-        std::erase_if(lines_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
+        std::erase_if(lines_, [this](const auto& entry) { return !entry.second.ahead && entry.second.lastUsed != frame_; });
     }
     ++frame_;
     if (!changed && frame_ % kKeepFrames != 0) return;
