@@ -36,6 +36,13 @@ void MiniGame1::Awake() {
     x2 = p + w * 0.5f;
 }
 
+void MiniGame1::Start() {
+    // The way home passes through the loading screen: its pictures are made while the balloons
+    // fly, so leaving does not stall on them (the title before this game asked for none).
+    world().prepareScene("Loading");
+    StartSequence(MiniGame(1));
+}
+
 nk::Sequence MiniGame1::MiniGame(float tym) {
     // One balloon after another for as long as the scene lives: each wait is drawn afresh.
     for (;;) {

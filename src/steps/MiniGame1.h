@@ -26,7 +26,7 @@ public:
     std::vector<nk::Ref<nk::Object>> AllFruit;  // the balloon templates, inactive in the scene; 0 unused
 
     void Awake() override;
-    void Start() override { StartSequence(MiniGame(1)); }
+    void Start() override;
     void Update() override;
 
     void home();  // back to the menu

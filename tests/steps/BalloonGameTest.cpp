@@ -212,3 +212,15 @@ TEST(BalloonGame, BalloonsThatFloatAwayAreTakenAtTheCeilingAndNothingElseIs) {
     EXPECT_TRUE(kite) << "only balloons are taken";
     EXPECT_EQ(g.coins(), 0);
 }
+
+// Leaving goes through the loading screen, and the title before the game asked for none of its
+// pictures: the game asks, so that the way home draws at once.
+TEST(MiniGame1, TheLoadingScreenIsPreparedWhileTheBalloonsFly) {
+    HeadlessWorld w;
+    w->loadSceneNow("Scene7");
+    w.step();
+    const auto& prepared = w->preparedScenes();
+    EXPECT_TRUE(std::any_of(prepared.begin(), prepared.end(), [&](const nk::World::PreparedScene& p) {
+        return p.name == "Loading" && p.duringLoad == w->sceneLoads();
+    }));
+}

@@ -156,6 +156,23 @@ void collectSprites(const json& j, SpriteRegistry& sprites, std::set<int>& ids, 
     }
 }
 
+// Every text label among an object's components, read as loading it would.
+void collectLabels(const json& object, LoadContext& ctx, std::vector<TextLabel>& labels) {
+    if (!object.is_object() || !object.contains("components") || !object["components"].is_array()) return;
+    const TypeInfo* type = ComponentTypes::instance().find("TextLabel");
+    for (const json& component : object["components"]) {
+        if (!type || !component.is_object() || component.value("type", json()) != "TextLabel") continue;
+        TextLabel label;
+        try {
+            for (const auto& [key, value] : component.items())
+                if (const FieldInfo* field = type->field(key)) field->read(label, value, ctx);
+        } catch (const SceneError&) {
+            continue;
+        }
+        labels.push_back(label);
+    }
+}
+
 // What a scene's choice fields leave unshown: the objects (and their children) of the entries
 // other than the chosen one, and those fields' other sprites.
 class Unchosen {
@@ -291,8 +308,14 @@ const SceneLoader::Pictures& SceneLoader::picturesOf(const std::string& name) {
             std::vector<std::string> chain{path};
             gather(scene["objects"], path, world_.config().assetsDir + "/scenes", chain, included, entries);
             const Unchosen unchosen = leaveOutUnchosen(entries, known.choices);
-            for (const Entry& entry : entries)
-                if (!unchosen.hides(*entry.object)) collectSprites(unchosen.shown(*entry.object), world_.sprites(), ids, pictures.scrolling);
+            const std::map<std::string, Object*> noObjects;
+            LoadContext ctx(world_, path, noObjects);
+            for (const Entry& entry : entries) {
+                if (unchosen.hides(*entry.object)) continue;
+                const json shown = unchosen.shown(*entry.object);
+                collectSprites(shown, world_.sprites(), ids, pictures.scrolling);
+                collectLabels(shown, ctx, pictures.labels);
+            }
         }
     } catch (const SceneError&) {
         // Loading the scene reports what is wrong with it; until then it has no pictures to make.

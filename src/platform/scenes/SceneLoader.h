@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/SceneSource.h"
+#include "platform/render/TextLabel.h"
 
 namespace nk {
 
@@ -45,10 +46,12 @@ public:
     // making its pictures before it loads; empty when the file cannot be read. `scrolling`: those a
     // renderer draws through a material, which slides them across their picture. Of a choice field
     // whose choice an earlier step made, only the chosen entry counts (the plate of the pasta shape
-    // picked, not all six).
+    // picked, not all six). `labels`: its text labels as the file sets them, for rendering their lines
+    // ahead (a label the file gets wrong is left out: loading the scene reports it).
     struct Pictures {
         std::vector<int> sprites;
         std::set<int> scrolling;
+        std::vector<TextLabel> labels;
     };
     const Pictures& picturesOf(const std::string& name);
     const std::vector<int>& spritesOf(const std::string& name);

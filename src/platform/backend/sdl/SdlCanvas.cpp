@@ -81,6 +81,7 @@ void SdlCanvas::draw(World& world) {
     text_.speak(world.words().language());
     sprites_->setView(list_.view());
     sprites_->beginFrame(world, list_.commands());
+    labelsAhead_.renderSome(world, text_, list_.view().pixelsPerUnit, sprites_->makingAhead());
 
     // On a software rasteriser every pixel drawn costs: what an opaque backdrop hides, the clear
     // included, is not drawn at all.

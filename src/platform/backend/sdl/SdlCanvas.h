@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/LabelsAhead.h"
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SdlSpriteTextures.h"
 #include "platform/backend/sdl/SdlTextTextures.h"
@@ -33,6 +34,7 @@ public:
     // Waits until the drawing is really done (the offscreen driver does not wait on present).
     void finish();
     const SdlSpriteTextures& sprites() const { return *sprites_; }
+    const SdlTextTextures& text() const { return text_; }
 
 private:
     void flush();
@@ -49,6 +51,7 @@ private:
     RendererPtr renderer_;
     std::unique_ptr<SdlSpriteTextures> sprites_;
     SdlTextTextures text_;
+    LabelsAhead labelsAhead_;
     TexturePtr dot_;
     DrawList list_;
     // Consecutive quads with one texture, one clip and one blending go to the renderer in one call.

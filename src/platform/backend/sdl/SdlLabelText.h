@@ -3,6 +3,7 @@
 // rather than being squeezed; the quad is the draw list's, so it always stays inside the box.
 #pragma once
 #include <optional>
+#include <string>
 
 #include "platform/backend/sdl/SdlTextTextures.h"
 #include "platform/render/DrawList.h"
@@ -16,5 +17,10 @@ struct PlacedText {
 
 // Empty when the line cannot be rendered (no font).
 std::optional<PlacedText> placeLabelText(SdlTextTextures& lines, const DrawCommand& text);
+
+// The line the label shows `text` with at `fontPixels` (rendered at the size that fits its box);
+// null when it cannot be rendered.
+const SdlTextTextures::Line* labelLine(SdlTextTextures& lines, const TextLabel& label, const std::string& text,
+                                       float fontPixels, SdlTextTextures::Use use);
 
 }  // namespace nk

@@ -50,6 +50,8 @@ public:
     // Once a frame, before drawing `frame`: follows scene changes and preparations, and uploads
     // pictures the worker has finished, within a small share of the frame.
     void beginFrame(World& world, const std::vector<DrawCommand>& frame);
+    // Pictures are still being made or waiting to upload.
+    bool makingAhead() { return !toUpload_.empty() || !rasteriser_.idle(); }
     bool holds(int spriteId, int rasterScale = 1) const { return textures_.count({spriteId, rasterScale}) > 0; }
     // The part of the picture its texture holds; none when there is no texture.
     std::optional<UnitRect> partHeld(int spriteId, int rasterScale = 1) const {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr SDL_Color kOutline{0x3D, 0x27, 0x16, 0xFF};  // a darker shade of the outline brown
 constexpr uint64_t kKeepFrames = 180;                  // about three seconds at 60 frames a second
+constexpr uint64_t kKeepAheadFrames = 600;             // a loading screen or a splash lasts less
 
 Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -74,13 +75,16 @@ SdlTextTextures::Fonts* SdlTextTextures::fonts(int pixels) {
     return kept.fill ? &kept : nullptr;
 }
 
-const SdlTextTextures::Line* SdlTextTextures::line(const std::string& text, float fontPixels, Color color) {
+const SdlTextTextures::Line* SdlTextTextures::line(const std::string& text, float fontPixels, Color color, Use use) {
     if (!ttfReady_ || fontFile_.empty()) return nullptr;
     const int pixels = std::max(1, int(std::lround(fontPixels)));
     const SDL_Color fill{channel(color.r), channel(color.g), channel(color.b), 0xFF};
     const auto key = std::tuple{text, pixels, uint32_t(fill.r) << 16 | uint32_t(fill.g) << 8 | fill.b};
     if (auto it = lines_.find(key); it != lines_.end()) {
-        it->second.lastUsed = frame_;
+        if (use == Use::drawn) {
+            it->second.lastUsed = frame_;
+            it->second.ahead = false;
+        }
         return &it->second;
     }
     Fonts* f = fonts(pixels);
@@ -98,21 +102,35 @@ const SdlTextTextures::Line* SdlTextTextures::line(const std::string& text, floa
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    ++rendered_;
     Line& line = lines_[key];
-    line = {std::move(texture), {float(outline->w), float(outline->h)}, pixels, frame_};
+    line = {std::move(texture), {float(outline->w), float(outline->h)}, pixels, frame_, use == Use::ahead};
+    // Its scene will draw the line, not render letters: a size nothing shows yet keeps no fonts open.
+    if (use == Use::ahead && !drawnAt(pixels)) fonts_.erase(pixels);
     return &line;
+}
+
+bool SdlTextTextures::drawnAt(int pixels) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const auto& line) { return std::get<1>(line.first) == pixels && !line.second.ahead; });
 }
 
 void SdlTextTextures::endFrame(uint64_t sceneLoads) {
     // The scene gone takes its words with it: they would otherwise stay for seconds beside the
-    // pictures the loading screen makes for the next scene.
-    if (sceneLoads != sceneLoadsSeen_) {
+    // pictures the loading screen makes for the next scene. Words rendered for a scene still to
+    // come wait for it.
+    const bool changed = sceneLoads != sceneLoadsSeen_;
+    if (changed) {
         sceneLoadsSeen_ = sceneLoads;
-        std::erase_if(lines_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
+        std::erase_if(lines_, [this](const auto& entry) { return !entry.second.ahead && entry.second.lastUsed != frame_; });
     }
     ++frame_;
-    if (frame_ % kKeepFrames != 0) return;
-    std::erase_if(lines_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+    if (!changed && frame_ % kKeepFrames != 0) return;
+    std::erase_if(lines_, [this](const auto& entry) {
+        return frame_ - entry.second.lastUsed > (entry.second.ahead ? kKeepAheadFrames : kKeepFrames);
+    });
+    // A letter size no drawn line is left at gives its fonts back too: each keeps its letters' pictures.
+    std::erase_if(fonts_, [this](const auto& font) { return font.second.fill && !drawnAt(font.first); });
 }
 
 }  // namespace nk

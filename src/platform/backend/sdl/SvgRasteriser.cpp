@@ -116,6 +116,11 @@ std::vector<Rastered> SvgRasteriser::takeFinished() {
     return out;
 }
 
+bool SvgRasteriser::idle() {
+    std::lock_guard lock(mutex_);
+    return queued_.empty() && working_.first < 0 && finished_.empty();
+}
+
 void SvgRasteriser::clear() {
     std::lock_guard lock(mutex_);
     queued_.clear();

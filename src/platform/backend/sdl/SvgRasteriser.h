@@ -60,6 +60,8 @@ public:
     Rastered take(const RasterJob& job);
     // The pictures the worker has finished since the last call.
     std::vector<Rastered> takeFinished();
+    // Nothing queued, being made, or finished and not taken.
+    bool idle();
     // Forgets everything queued or finished (the screen's pixel density changed).
     void clear();
 
