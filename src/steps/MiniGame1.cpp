@@ -37,8 +37,8 @@ void MiniGame1::Awake() {
 }
 
 void MiniGame1::Start() {
-    // The balloons are reached straight from the title, not through the loading screen, and leave
-    // through it: its pictures (the splash's backdrop) are made while they fly, not when it opens.
+    // The way home passes through the loading screen: its pictures are made while the balloons
+    // fly, so leaving does not stall on them (the title before this game asked for none).
     world().prepareScene("Loading");
     StartSequence(MiniGame(1));
 }

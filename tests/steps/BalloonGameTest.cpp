@@ -170,15 +170,6 @@ struct BalloonGame {
 
 }  // namespace
 
-// Reached from the title without the loading screen, the balloons get it ready to leave through.
-TEST(BalloonGame, PreparesTheLoadingScreenItLeavesThrough) {
-    HeadlessWorld w;
-    w->loadSceneNow("Scene7");
-    w.step();
-    const auto& prepared = w->preparedScenes();
-    EXPECT_TRUE(std::any_of(prepared.begin(), prepared.end(), [](const nk::World::PreparedScene& p) { return p.name == "Loading"; }));
-}
-
 TEST(BalloonGame, ATapPopsTheBalloonUnderTheFingerForExactlyOneCoin) {
     BalloonGame g;
     nk::Object* balloon = nullptr;
@@ -220,4 +211,16 @@ TEST(BalloonGame, BalloonsThatFloatAwayAreTakenAtTheCeilingAndNothingElseIs) {
               10);
     EXPECT_TRUE(kite) << "only balloons are taken";
     EXPECT_EQ(g.coins(), 0);
+}
+
+// Leaving goes through the loading screen, and the title before the game asked for none of its
+// pictures: the game asks, so that the way home draws at once.
+TEST(MiniGame1, TheLoadingScreenIsPreparedWhileTheBalloonsFly) {
+    HeadlessWorld w;
+    w->loadSceneNow("Scene7");
+    w.step();
+    const auto& prepared = w->preparedScenes();
+    EXPECT_TRUE(std::any_of(prepared.begin(), prepared.end(), [&](const nk::World::PreparedScene& p) {
+        return p.name == "Loading" && p.duringLoad == w->sceneLoads();
+    }));
 }

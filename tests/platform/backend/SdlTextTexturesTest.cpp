@@ -23,15 +23,17 @@ TEST_F(SdlTextTextures, AtASceneChangeTheLinesTheNewSceneDoesNotDrawGoAtOnce) {
     if (!lines.line("Play", 40, white)) GTEST_SKIP() << "no font file on this machine";
 
     lines.line("Unlock it", 40, white);
+    lines.line("Penne", 40, white, nk::SdlTextTextures::Use::ahead);  // for a scene still to come
     lines.endFrame(1);
     lines.line("Play", 40, white);
     lines.endFrame(1);
-    EXPECT_EQ(lines.linesHeld(), 2u) << "within a scene a line not drawn for a frame stays";
+    EXPECT_EQ(lines.linesHeld(), 3u) << "within a scene a line not drawn for a frame stays";
 
     lines.line("Play", 40, white);  // on an object that survives the load
     lines.line("+100", 40, white);
     lines.endFrame(2);
-    EXPECT_EQ(lines.linesHeld(), 2u) << "the old scene's \"Unlock it\" went, what the new one drew stays";
+    EXPECT_EQ(lines.linesHeld(), 3u)
+        << "the old scene's \"Unlock it\" went; what the new one drew and \"Penne\", still to come, stay";
 }
 
 // A line not drawn for a few seconds is let go, and with the last drawn line at a letter size go

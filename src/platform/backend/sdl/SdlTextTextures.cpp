@@ -117,17 +117,12 @@ bool SdlTextTextures::drawnAt(int pixels) const {
 
 void SdlTextTextures::endFrame(uint64_t sceneLoads) {
     // The scene gone takes its words with it: they would otherwise stay for seconds beside the
-    // pictures the loading screen makes for the next scene. Words made ahead stay a few seconds
-    // more, as if drawn now: a card the new scene opens just after its first frame shows them.
+    // pictures the loading screen makes for the next scene. Words rendered for a scene still to
+    // come wait for it.
     const bool changed = sceneLoads != sceneLoadsSeen_;
     if (changed) {
         sceneLoadsSeen_ = sceneLoads;
-        std::erase_if(lines_, [this](const auto& entry) { return entry.second.lastUsed != frame_ && !entry.second.ahead; });
-        for (auto& [key, line] : lines_)
-            if (line.ahead) {
-                line.lastUsed = frame_;
-                line.ahead = false;
-            }
+        std::erase_if(lines_, [this](const auto& entry) { return !entry.second.ahead && entry.second.lastUsed != frame_; });
     }
     ++frame_;
     if (!changed && frame_ % kKeepFrames != 0) return;
