@@ -155,6 +155,38 @@ test('a one-finger drag in a tablet viewport makes the first mixing drop, whose 
   await page.close();
 });
 
+test('a second finger during a drag of the milk moves nothing, and the milk still drops', async () => {
+  const page = await openGame('--scene MixingScene --trace -');
+  await page.waitForLine(/"event":"first_frame"/);
+  await sleep(3000);  // the hand comes to the milk
+  const glide = async (finger, from, to, steps = 10) => {
+    for (let i = 1; i <= steps; ++i) {
+      await finger.move(from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
+      await sleep(30);
+    }
+  };
+  const milk = await page.touchscreen.touchStart(790, 440);
+  await sleep(100);
+  await glide(milk, { x: 790, y: 440 }, { x: 650, y: 440 });
+  // A second finger on the flour carries it to the bowl too, and is still down when the milk drops.
+  const flour = await page.touchscreen.touchStart(935, 480);
+  await glide(flour, { x: 935, y: 480 }, { x: 560, y: 420 });
+  await glide(milk, { x: 650, y: 440 }, { x: 510, y: 440 });
+  await sleep(100);
+  await milk.end();
+  await page.waitForLine(/hit is::milk/, 5000);
+  await glide(flour, { x: 560, y: 420 }, { x: 500, y: 450 }, 5);
+  await flour.end();
+  await page.waitForLine(/"event":"coins_changed"/, 10000);
+  await sleep(1000);
+  const hits = page.lines.filter((l) => l.includes('hit is::'));
+  if (hits.length !== 1) throw new Error('drops: ' + JSON.stringify(hits));
+  const errors = page.lines.filter((l) => l.startsWith('pageerror'));
+  if (errors.length) throw new Error(errors.join('\n'));
+  if ((await page.exitStatus()) !== undefined) throw new Error(`the game ended with ${await page.exitStatus()}`);
+  await page.close();
+});
+
 test('the canvas fills 16:9 and 4:3 viewports and follows a rotation', async () => {
   const page = await openGame('--scene MainMenu --trace -', { width: 1280, height: 720 });
   await page.waitForLine(/"event":"first_frame"/);

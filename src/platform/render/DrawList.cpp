@@ -24,8 +24,11 @@ Vec2 xy(Vec3 v) { return {v.x, v.y}; }
 // shrinks by the cosine of the x turn and its width by that of the y turn, as a card flip shows.
 Vec2 drawnScale(const Object& o) {
     const Vec3 scale = o.lossyScale(), turn = o.eulerAngles();
-    return {scale.x * std::cos(turn.y * kDegrees), scale.y * std::cos(turn.x * kDegrees)};
+    auto seen = [](float degrees) { return degrees == 0 ? 1 : std::cos(degrees * kDegrees); };
+    return {scale.x * seen(turn.y), scale.y * seen(turn.x)};
 }
+
+int rasterScaleForDrawn(Vec2 scale) { return rasterScaleFor(std::max(std::abs(scale.x), std::abs(scale.y))); }
 
 // A piece of the sprite, in fractions from its top-left corner, in the sprite's own space.
 LocalRect localRectOf(UnitRect place, Vec2 size) {
@@ -36,7 +39,8 @@ LocalRect localRectOf(UnitRect place, Vec2 size) {
 }  // namespace
 
 LocalToScreen LocalToScreen::of(const ScreenView& view, Vec2 position, float degrees, Vec2 scale) {
-    const float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
+    // Most things stand upright: no turn spares the sine and cosine (dear in the browser).
+    const float c = degrees == 0 ? 1 : std::cos(degrees * kDegrees), s = degrees == 0 ? 0 : std::sin(degrees * kDegrees);
     const float ppu = view.pixelsPerUnit;
     // Screen y points down, so the world's counter-clockwise turn keeps its look on screen.
     return {view.toScreen(position), Vec2{c, -s} * (scale.x * ppu), Vec2{-s, -c} * (scale.y * ppu)};
@@ -72,10 +76,7 @@ int rasterScaleFor(float screenScale) {
     return 4;
 }
 
-int rasterScaleOf(const Object& object) {
-    const Vec2 scale = drawnScale(object);
-    return rasterScaleFor(std::max(std::abs(scale.x), std::abs(scale.y)));
-}
+int rasterScaleOf(const Object& object) { return rasterScaleForDrawn(drawnScale(object)); }
 
 void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteSize) {
     commands_.clear();
@@ -87,21 +88,22 @@ void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteS
     for (const Component* c : world.components()) {  // creation order
         if (!c->isActiveAndEnabled()) continue;
         if (auto* r = dynamic_cast<const SpriteRenderer*>(c))
-            entries_.push_back({r->sortingOrder, c});
+            entries_.push_back({r->sortingOrder, Entry::Kind::sprite, c});
         else if (auto* t = dynamic_cast<const TextLabel*>(c))
-            entries_.push_back({t->sortingOrder, c});
+            entries_.push_back({t->sortingOrder, Entry::Kind::text, c});
         else if (auto* p = dynamic_cast<const ParticleSystem*>(c))
-            entries_.push_back({p->sortingOrder, c});
+            entries_.push_back({p->sortingOrder, Entry::Kind::particles, c});
     }
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.sortingOrder < b.sortingOrder; });
     for (const Entry& e : entries_) {
-        if (auto* r = dynamic_cast<const SpriteRenderer*>(e.component))
-            addSprite(world, *r, spriteSize);
-        else if (auto* t = dynamic_cast<const TextLabel*>(e.component))
-            addText(world, *t);
-        else
-            addParticles(static_cast<const ParticleSystem&>(*e.component), spriteSize);
+        switch (e.kind) {
+            case Entry::Kind::sprite: addSprite(world, static_cast<const SpriteRenderer&>(*e.component), spriteSize); break;
+            case Entry::Kind::text: addText(world, static_cast<const TextLabel&>(*e.component)); break;
+            case Entry::Kind::particles:
+                addParticles(static_cast<const ParticleSystem&>(*e.component), spriteSize);
+                break;
+        }
     }
 }
 
@@ -127,7 +129,7 @@ void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSize
     const Vec2 offset = r.material.empty() ? Vec2{} : world.materials().offset(r.material);
 
     const Vec2 scale = drawnScale(o);
-    command.rasterScale = rasterScaleOf(o);
+    command.rasterScale = rasterScaleForDrawn(scale);
     const LocalToScreen at = LocalToScreen::of(view_, xy(o.position()), o.eulerAngles().z,
                                                {r.flipX ? -scale.x : scale.x, r.flipY ? -scale.y : scale.y});
     for (const SpritePiece& piece : spritePieces(fill, offset))
@@ -158,13 +160,12 @@ void DrawList::addParticles(const ParticleSystem& system, const SpriteSizes& spr
     for (const Particle& p : system.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const float s = p.size / longest;  // the particle's size is its picture's longer side
-        DrawCommand command;
+        DrawCommand& command = commands_.emplace_back();  // made in place: hundreds a frame
         command.kind = dot ? DrawCommand::Kind::dot : DrawCommand::Kind::sprite;
         command.color = p.color;
         command.spriteId = dot ? -1 : system.sprite.id;
         command.quads[0] = LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s}).quad(rect, {});
         command.quadCount = 1;
-        commands_.push_back(command);
     }
 }
 

@@ -97,6 +97,7 @@ public:
 private:
     struct Entry {
         int sortingOrder;
+        enum class Kind { sprite, text, particles } kind;
         const Component* component;
     };
     void addSprite(World& world, const SpriteRenderer& renderer, const SpriteSizes& spriteSize);

@@ -28,7 +28,7 @@ json labelled(const char* name, json label) {
 
 // The words of a scene that is coming are rendered while the current one shows, its title shrunk
 // to its box as drawn, and they wait through a loading screen longer than a line otherwise lives:
-// the scene's first frame renders none of its own.
+// the scene's first frame renders none of its own, nor does a card it opens just after.
 TEST(LabelsAhead, APreparedScenesWordsAreReadyForItsFirstFrame) {
     SceneFolder folder{{{"Kitchen", {{"objects", {camera()}}}},
                         {"Larder", {{"objects",
@@ -60,6 +60,10 @@ TEST(LabelsAhead, APreparedScenesWordsAreReadyForItsFirstFrame) {
     show("Larder");
     if (frames->canvas().text().linesRendered() == 0) GTEST_SKIP() << "no font file on this machine";
     EXPECT_EQ(ahead, 4u) << "the title at its size and fitted, the count, the hidden label";
+    EXPECT_EQ(frames->canvas().text().linesRendered(), ahead);
+    w->find("later")->setActive(true);  // a card the scene opens just after its first frame
+    w.step();
+    frames->canvas().draw(w.world());
     EXPECT_EQ(frames->canvas().text().linesRendered(), ahead);
 }
 

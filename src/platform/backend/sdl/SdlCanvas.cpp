@@ -86,11 +86,15 @@ void SdlCanvas::draw(World& world) {
     // On a software rasteriser every pixel drawn costs: what an opaque backdrop hides, the clear
     // included, is not drawn at all.
     const auto& commands = list_.commands();
-    const size_t first = firstShown(world, {float(w), float(h)});
-    if (first == 0) {
+    const std::optional<size_t> backdrop = firstShown(world, {float(w), float(h)});
+    const size_t first = backdrop.value_or(0);
+    if (!backdrop) {
         SDL_SetRenderDrawColor(r, kClear.r, kClear.g, kClear.b, kClear.a);
         SDL_RenderClear(r);
     }
+    // A whole picture stays as it is for the frame: a run of it (a system's particles) looks it up once.
+    std::pair<int, int> wholeKey{-1, 0};
+    SdlSpriteTextures::Picture whole;
     for (size_t at = first; at < commands.size(); ++at) {
         const DrawCommand& c = commands[at];
         SDL_Texture* texture = nullptr;
@@ -101,7 +105,9 @@ void SdlCanvas::draw(World& world) {
         bool opaque = false;
         switch (c.kind) {
             case DrawCommand::Kind::sprite: {
-                const auto picture = sprites_->texture(world, c, count);
+                const std::pair<int, int> key{c.spriteId, c.rasterScale};
+                const auto picture = key == wholeKey ? whole : sprites_->texture(world, c, count);
+                if (picture.texture && picture.part == UnitRect{}) wholeKey = key, whole = picture;
                 texture = picture.texture;
                 part = picture.part;
                 opaque = picture.opaque;
@@ -127,13 +133,14 @@ void SdlCanvas::draw(World& world) {
         if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
         // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
         const bool blend = !(opaque && color.a == 0xFF);
-        // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less.
+        // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less:
+        // a batch is sampled so when all its pictures are (filtered, they look the same).
         const bool nearest = count == 1 && texelForPixel(texture, quads[0], part);
-        if (c.clip != clip_ || texture != batchTexture_ || blend != batchBlends_ || nearest != batchNearest_) flush();
+        if (c.clip != clip_ || texture != batchTexture_ || blend != batchBlends_) flush();
         setClip(c.clip);
+        batchNearest_ = (vertices_.empty() || batchNearest_) && nearest;
         batchTexture_ = texture;
         batchBlends_ = blend;
-        batchNearest_ = nearest;
         for (int i = 0; i < count; ++i) addQuad(quads[i], color, content, part);
     }
     flush();
@@ -162,7 +169,7 @@ void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect p
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-size_t SdlCanvas::firstShown(World& world, Vec2 screen) {
+std::optional<size_t> SdlCanvas::firstShown(World& world, Vec2 screen) {
     const auto& commands = list_.commands();
     for (size_t i = commands.size(); i-- > 0;) {
         const DrawCommand& c = commands[i];
@@ -175,23 +182,27 @@ size_t SdlCanvas::firstShown(World& world, Vec2 screen) {
         }
         const bool upright = std::abs(corners[0].position.y - corners[1].position.y) < 1e-3f &&
                              std::abs(corners[0].position.x - corners[3].position.x) < 1e-3f;
-        if (!upright || x0 > 0 || y0 > 0 || x1 < screen.x || y1 < screen.y) continue;
+        // A backdrop fitted to the screen lands a hair inside it or out (the camera's float sums):
+        // every pixel's centre is covered all the same.
+        constexpr float edge = 0.01f;
+        if (!upright || x0 > edge || y0 > edge || x1 < screen.x - edge || y1 < screen.y - edge) continue;
         if (sprites_->texture(world, c, 1).opaque) return i;
     }
-    return 0;
+    return std::nullopt;
 }
 
 bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part) {
-    int w = 0, h = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
     const auto& c = quad.corners;
     constexpr float slack = 0.01f;
     auto whole = [](float v) { return std::abs(v - std::round(v)) < slack; };
-    const float sx = float(w) / (part.x1 - part.x0), sy = float(h) / (part.y1 - part.y0);
     // Upright and unmirrored, corners on whole pixels, one texel a pixel, texels starting on whole ones.
-    return std::abs(c[0].position.y - c[1].position.y) < slack && std::abs(c[0].position.x - c[3].position.x) < slack &&
-           whole(c[0].position.x) && whole(c[0].position.y) &&
-           std::abs((c[1].position.x - c[0].position.x) - (c[1].uv.x - c[0].uv.x) * sx) < slack &&
+    if (std::abs(c[0].position.y - c[1].position.y) >= slack || std::abs(c[0].position.x - c[3].position.x) >= slack ||
+        !whole(c[0].position.x) || !whole(c[0].position.y))
+        return false;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
+    const float sx = float(w) / (part.x1 - part.x0), sy = float(h) / (part.y1 - part.y0);
+    return std::abs((c[1].position.x - c[0].position.x) - (c[1].uv.x - c[0].uv.x) * sx) < slack &&
            std::abs((c[3].position.y - c[0].position.y) - (c[3].uv.y - c[0].uv.y) * sy) < slack &&
            whole((c[0].uv.x - part.x0) * sx) && whole((c[0].uv.y - part.y0) * sy);
 }
@@ -199,7 +210,14 @@ bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect p
 void SdlCanvas::flush() {
     if (vertices_.empty()) return;
     SDL_SetTextureBlendMode(batchTexture_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(batchTexture_, batchNearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // SDL's GL renderers set a texture's sampling on the spot, binding it (four GL calls, dear in
+    // the browser) and for the draws already queued too: so only on a change, after those are drawn.
+    const SDL_ScaleMode sampling = batchNearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now;
+    if (SDL_GetTextureScaleMode(batchTexture_, &now) != 0 || now != sampling) {
+        SDL_RenderFlush(renderer_.get());
+        SDL_SetTextureScaleMode(batchTexture_, sampling);
+    }
     SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     vertices_.clear();

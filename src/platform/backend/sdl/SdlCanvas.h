@@ -3,6 +3,7 @@
 // offscreen screenshots both draw through it.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ private:
     // True when the quad puts one texel of the texture (which holds `part` of its picture) on
     // each pixel, texel edges on pixel edges.
     static bool texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part);
-    // The first command that shows: the last opaque picture that covers the whole screen, or 0.
-    size_t firstShown(World& world, Vec2 screen);
+    // The first command that shows: the last opaque picture that covers the whole screen, if any
+    // (then nothing below it, nor the clear, is drawn).
+    std::optional<size_t> firstShown(World& world, Vec2 screen);
     void setClip(const std::optional<ScreenRect>& clip);
     // `content`: the part of the picture to draw; `part`: the part the texture holds.
     void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect part = {});
@@ -52,7 +54,7 @@ private:
     LabelsAhead labelsAhead_;
     TexturePtr dot_;
     DrawList list_;
-    // Consecutive quads with one texture and one clip go to the renderer in one call.
+    // Consecutive quads with one texture, one clip and one blending go to the renderer in one call.
     SDL_Texture* batchTexture_ = nullptr;
     bool batchBlends_ = true;
     bool batchNearest_ = false;

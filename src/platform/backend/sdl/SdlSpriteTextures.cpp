@@ -111,7 +111,9 @@ UnitRect SdlSpriteTextures::neededFor(World& world, const DrawCommand& c, int qu
 SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCommand& c, int quadCount) {
     const std::pair<int, int> key{c.spriteId, c.rasterScale};
     auto it = textures_.find(key);
-    if (it != textures_.end() && contains(it->second.part, visiblePart(c.quads.data(), quadCount, view_.size)))
+    // A whole picture holds whatever part shows.
+    if (it != textures_.end() && (it->second.part == UnitRect{} ||
+                                  contains(it->second.part, visiblePart(c.quads.data(), quadCount, view_.size))))
         return {it->second.texture.get(), it->second.part, it->second.opaque, it->second.content};
     if (failed_.count(c.spriteId)) return {};
     const RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, quadCount));

@@ -17,17 +17,24 @@ Coverage coverageOf(SDL_Surface* surface) {
     const SDL_PixelFormat* f = surface->format;
     if (!f->Amask) return {true, {}};
     if (f->BytesPerPixel != 4) return {};
+    // Every picture of a scene is scanned before it first shows: a row is read from each end up to
+    // what shows, and wholly only while the picture may still be opaque.
+    const Uint32 mask = f->Amask;
     bool opaque = true;
     int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            const Uint32 alpha = row[x] & f->Amask;
-            if (alpha != f->Amask) opaque = false;
-            if (!alpha) continue;
-            x0 = std::min(x0, x), x1 = std::max(x1, x);
-            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        int left = 0, right = surface->w - 1;
+        while (left <= right && !(row[left] & mask)) ++left;
+        if (left > right) {
+            opaque = false;
+            continue;
         }
+        while (!(row[right] & mask)) --right;
+        if (opaque)
+            for (int x = 0; x < surface->w && opaque; ++x) opaque = (row[x] & mask) == mask;
+        x0 = std::min(x0, left), x1 = std::max(x1, right);
+        y0 = std::min(y0, y), y1 = y;
     }
     if (x1 < 0) return {false, {0, 0, 0, 0}};  // nothing shows at all
     const float w = float(surface->w), h = float(surface->h);
