@@ -46,8 +46,8 @@ protected:
     void draw() { frames_->canvas().draw(w_.world()); }
     bool holds(const char* sprite) { return frames_->canvas().sprites().holds(w_->sprites().idOf(sprite)); }
     // The worker makes prepared pictures in its own time: draw frames until it has.
-    bool drawUntilHeld(const char* sprite) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool drawUntilHeld(const char* sprite, std::chrono::milliseconds wait = std::chrono::seconds(10)) {
+        const auto giveUp = std::chrono::steady_clock::now() + wait;
         while (!holds(sprite) && std::chrono::steady_clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             draw();
@@ -89,7 +89,8 @@ TEST_F(SceneTextures, APictureCodeAsksForIsMadeAheadAndKeptThroughAChangeOnlyWhi
     w_.step();
     w_.step();
     show("Kitchen");
-    EXPECT_FALSE(holds("ad_card")) << "asked for a while ago, no more by the change";
+    EXPECT_FALSE(drawUntilHeld("ad_card", std::chrono::milliseconds(300)))
+        << "asked for a while ago, no more by the change: let go, and not made again";
 }
 
 // A strip that scrolls brings every part of its picture round: it is made whole, whether it was

@@ -22,6 +22,9 @@ constexpr int kLargestSide = 4096;       // a sprite past this gets blurrier ins
 constexpr double kUploadBudgetMs = 4;    // of a frame, for pictures the next scene needs
 constexpr float kEdgePixels = 2;
 
+// Asked for in this frame or the one before: code that may show it still asks.
+bool askedLately(const World& world, const World::PreparedSprite& p) { return p.lastAsked + 1 >= world.time().frameCount; }
+
 double msSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
@@ -192,7 +195,7 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
         for (int id : pictures.sprites) prepare(world, id, 1, pictures.scrolling.count(id) > 0);
     }
     for (const World::PreparedSprite& p : world.preparedSprites())
-        if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, false);
+        if (askedLately(world, p) && queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, false);
 
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -212,7 +215,7 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
             for (int id : world.scenes().spritesOf(p.name)) kept.insert(id);
     // A picture code asks for while it may show it: kept when it was still asked for as the change came.
     for (const World::PreparedSprite& p : world.preparedSprites())
-        if (p.duringLoad >= sceneLoadsSeen_ && p.lastAsked + 1 >= world.time().frameCount) kept.insert(p.id);
+        if (p.duringLoad >= sceneLoadsSeen_ && askedLately(world, p)) kept.insert(p.id);
     for (const DrawCommand& c : frame) kept.insert(c.spriteId);  // what survived the load, such as ads
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (kept.count(it->first.first)) {
