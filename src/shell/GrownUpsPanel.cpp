@@ -83,6 +83,8 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
     d.field("Gate", &GrownUpsPanel::Gate);
     d.field("Menu", &GrownUpsPanel::Menu);
     d.field("Panel", &GrownUpsPanel::Panel);
+    d.field("Card", &GrownUpsPanel::Card);
+    d.picturesAskedFor();
     d.field("SoundBtn", &GrownUpsPanel::SoundBtn);
     d.field("SoundLooks", &GrownUpsPanel::SoundLooks);
     d.check(twoLooks(&GrownUpsPanel::SoundLooks));
@@ -119,6 +121,8 @@ void GrownUpsPanel::describe(nk::Describe<GrownUpsPanel>& d) {
 }
 
 void GrownUpsPanel::OnClickGrownUps() {
+    gateAsked_ = true;
+    askForCard();  // the gate shows for seconds: long enough to make the card behind it
     Gate->AskBefore([panel = nk::Ref<GrownUpsPanel>(this)] {
         if (panel) panel->open();
     });
@@ -163,7 +167,13 @@ void GrownUpsPanel::showSettings() {
 }
 
 void GrownUpsPanel::Update() {
+    gateAsked_ = gateAsked_ && Gate->object().activeSelf();
+    if (gateAsked_ || Panel->activeSelf()) askForCard();
     if (Panel->activeSelf()) showKeeping();  // saving may start or stop failing while it is open
+}
+
+void GrownUpsPanel::askForCard() {
+    if (Card) world().prepareSprite(Card->sprite.id);
 }
 
 void GrownUpsPanel::showKeeping() {

@@ -17,6 +17,7 @@
 #include "platform/core/Ref.h"
 #include "platform/message/Describe.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextLabel.h"
 
 namespace noodle {
@@ -29,6 +30,8 @@ public:
     nk::Ref<ParentalGate> Gate;
     nk::Ref<MainMenu> Menu;     // its sound button and this panel flip the one sound setting
     nk::Ref<nk::Object> Panel;  // the card with its veil, hidden until the gate is passed
+    // The card's big picture, made only from the moment the gate is asked until the panel closes.
+    nk::Ref<nk::SpriteRenderer> Card;
     // Each setting's button and the word under it; looks: 0 on (full screen), 1 off (a window).
     nk::Ref<nk::Object> SoundBtn;
     std::vector<nk::Sprite> SoundLooks;
@@ -69,8 +72,11 @@ private:
     void open();
     void showSettings();
     bool fixed(const char* key);
+    void askForCard();
     void showKeeping();
     void askNoMore(const char* resetWords);
+
+    bool gateAsked_ = false;  // the gate shows for this panel
 };
 
 }  // namespace noodle

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameOptions.h"
@@ -15,6 +17,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/FullScreenChoice.h"
+#include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shell/BgSoundController.h"
@@ -294,4 +297,56 @@ TEST(GrownUpsPanel, ASchoolsLockedSettingsShowFadedAndTheirButtonsDoNothing) {
     EXPECT_EQ(m.label("grownups_sound_text"), "Sound off");
     EXPECT_EQ(m.label("grownups_language_text"), "English");
     EXPECT_EQ(m.label("grownups_music_text"), "Music off");  // not locked: the grown-up's to choose
+}
+
+// The card's big picture is made behind the gate while the gate shows, ready when a grown-up answers
+// it at once, and goes when the panel or the gate closes: a child who never passes the gate never has
+// it made.
+TEST(GrownUpsPanel, TheCardsPictureIsMadeOnlyFromTheGateUntilThePanelOrTheGateCloses) {
+    for (const char* leaveBy : {"grownups_close", "gate_close"}) {
+        SCOPED_TRACE(leaveBy);
+        MenuPlayer m;
+        std::string error;
+        const std::unique_ptr<nk::SdlOffscreen> frames = nk::SdlOffscreen::open(m.w.world(), {640, 360}, error);
+        if (!frames) GTEST_SKIP() << "no offscreen frames here: " << error;
+        const int card = m.w->sprites().idOf("panel_tall");
+        const auto draw = [&] { frames->canvas().draw(m.w.world()); };
+        const auto cardHeld = [&] { return frames->canvas().sprites().holds(card); };
+        // The worker makes pictures in its own time: draw until it has none left to make.
+        const auto drawWhileMaking = [&] {
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            do {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                draw();
+            } while (frames->canvas().sprites().makingAhead() && std::chrono::steady_clock::now() < giveUp);
+        };
+
+        m.w->prepareScene("MainMenu");  // as the loading screen before it does
+        drawWhileMaking();
+        m.open();
+        drawWhileMaking();
+        EXPECT_FALSE(cardHeld()) << "the menu alone does not make it";
+
+        m.tap("grownups");
+        drawWhileMaking();
+        ASSERT_TRUE(m.shown("ParentalGate"));
+        EXPECT_FALSE(m.shown("grownups_panel"));
+        EXPECT_TRUE(cardHeld()) << "made while the gate shows";
+
+        if (std::string(leaveBy) == "grownups_close") {
+            m.enterAskedDigits();
+            ASSERT_TRUE(m.shown("grownups_panel"));
+            draw();
+            EXPECT_TRUE(cardHeld()) << "the open card draws the picture made behind the gate";
+        }
+        m.tap(leaveBy);
+        ASSERT_FALSE(m.shown("grownups_panel"));
+        ASSERT_FALSE(m.shown("ParentalGate"));
+        draw();
+        EXPECT_FALSE(cardHeld()) << "let go with the panel and the gate closed";
+
+        m.tap("grownups");
+        drawWhileMaking();
+        EXPECT_TRUE(cardHeld()) << "made again for the next grown-up";
+    }
 }

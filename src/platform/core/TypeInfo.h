@@ -45,6 +45,9 @@ struct FieldInfo {
     // not such a field). Its entries name objects or sprites.
     std::function<int()> chosen{};
     bool choosesObjects = false;
+    // The field names an object that shows only once code has asked for its pictures (a card behind a
+    // gate): its pictures, and its children's, are not made ahead with its scene.
+    bool picturesAskedFor = false;
 };
 
 struct MethodInfo {

@@ -158,7 +158,8 @@ public:
     const std::vector<PreparedScene>& preparedScenes() const { return preparedScenes_; }
     // A picture that code may show any moment (an ad's card), asked for every frame while it may:
     // made in the background and kept while asked for, through the next change when it was asked
-    // for in the frame before it, like a prepared scene's.
+    // for in the frame before it, like a prepared scene's; let go once no longer asked for, unless
+    // the scene or the screen uses it.
     void prepareSprite(int spriteId);
     struct PreparedSprite {
         int id;

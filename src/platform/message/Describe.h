@@ -59,6 +59,10 @@ public:
         info_.fields.back().choosesObjects = std::is_same_v<E, Ref<Object>>;
     }
 
+    // The object the field just described names shows only once code asks for its pictures
+    // (World::prepareSprite) while it may show it: they are left out of its scene's pictures made ahead.
+    void picturesAskedFor() { info_.fields.back().picturesAskedFor = true; }
+
     // A rule between fields that a scene must keep, checked once the component is read and told as the
     // field just described: `rule(component)` returns the problem, or "" when all is well.
     template <class Rule>

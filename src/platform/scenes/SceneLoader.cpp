@@ -174,7 +174,8 @@ void collectLabels(const json& object, LoadContext& ctx, std::vector<TextLabel>&
 }
 
 // What a scene's choice fields leave unshown: the objects (and their children) of the entries
-// other than the chosen one, and those fields' other sprites.
+// other than the chosen one, and those fields' other sprites; and the objects whose pictures code
+// asks for when they may show.
 class Unchosen {
 public:
     void leaveOut(const std::string& object) { objects_.insert(object); }
@@ -226,6 +227,8 @@ Unchosen leaveOutUnchosen(const std::vector<Entry>& entries, std::vector<std::fu
             const TypeInfo* type = ComponentTypes::instance().find(component["type"].get<std::string>());
             if (!type) continue;
             for (const FieldInfo& field : type->fields) {
+                if (field.picturesAskedFor && component.contains(field.name) && component[field.name].is_string())
+                    unchosen.leaveOut(component[field.name]);
                 if (!field.chosen || !component.contains(field.name) || !component[field.name].is_array()) continue;
                 choices.push_back(field.chosen);
                 const json& list = component[field.name];

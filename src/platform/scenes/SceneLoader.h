@@ -46,7 +46,8 @@ public:
     // making its pictures before it loads; empty when the file cannot be read. `scrolling`: those a
     // renderer draws through a material, which slides them across their picture. Of a choice field
     // whose choice an earlier step made, only the chosen entry counts (the plate of the pasta shape
-    // picked, not all six). `labels`: its text labels as the file sets them, for rendering their lines
+    // picked, not all six); an object whose pictures code asks for (Describe::picturesAskedFor) does
+    // not count. `labels`: its text labels as the file sets them, for rendering their lines
     // ahead (a label the file gets wrong is left out: loading the scene reports it).
     struct Pictures {
         std::vector<int> sprites;

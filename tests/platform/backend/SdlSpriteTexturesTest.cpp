@@ -93,6 +93,22 @@ TEST_F(SceneTextures, APictureCodeAsksForIsMadeAheadAndKeptThroughAChangeOnlyWhi
         << "asked for a while ago, no more by the change: let go, and not made again";
 }
 
+// Code that stops asking for a picture no longer needs it: it goes at once, unless the scene shows
+// it anyway or it is on screen.
+TEST_F(SceneTextures, APictureNoLongerAskedForGoesAtOnceUnlessTheSceneOrTheScreenUsesIt) {
+    show("Kitchen");
+    for (const char* sprite : {"ad_card", "coin"}) w_->prepareSprite(w_->sprites().idOf(sprite));
+    ASSERT_TRUE(drawUntilHeld("ad_card"));
+    w_.step();
+    w_.step();
+    draw();
+    EXPECT_FALSE(holds("ad_card")) << "asked for no more";
+    EXPECT_TRUE(holds("coin")) << "the scene shows it";
+
+    w_->prepareSprite(w_->sprites().idOf("ad_card"));
+    EXPECT_TRUE(drawUntilHeld("ad_card")) << "asked for again: made again";
+}
+
 // A strip that scrolls brings every part of its picture round: it is made whole, whether it was
 // prepared or is drawn at once, while a backdrop that stands still is made only where it shows.
 TEST(BigPictures, OneThatScrollsIsMadeWholeAndOneThatStandsStillOnlyWhereItShows) {

@@ -194,8 +194,13 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
         const SceneLoader::Pictures& pictures = world.scenes().picturesOf(p.name);
         for (int id : pictures.sprites) prepare(world, id, 1, pictures.scrolling.count(id) > 0);
     }
-    for (const World::PreparedSprite& p : world.preparedSprites())
-        if (askedLately(world, p) && queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, false);
+    for (const World::PreparedSprite& p : world.preparedSprites()) {
+        if (askedLately(world, p)) {
+            if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, false);
+        } else if (queuedSprites_.erase({p.id, p.duringLoad})) {
+            letGoUnlessUsed(world, frame, p.id);
+        }
+    }
 
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -207,12 +212,28 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     toUpload_.erase(toUpload_.begin(), toUpload_.begin() + std::ptrdiff_t(uploaded));
 }
 
-void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& frame) {
+std::set<int> SdlSpriteTextures::scenesSprites(World& world) const {
     std::set<int> kept(world.scenes().spritesOf(world.sceneName()).begin(),
                        world.scenes().spritesOf(world.sceneName()).end());
     for (const World::PreparedScene& p : world.preparedScenes())
         if (p.duringLoad >= sceneLoadsSeen_)
             for (int id : world.scenes().spritesOf(p.name)) kept.insert(id);
+    return kept;
+}
+
+void SdlSpriteTextures::letGoUnlessUsed(World& world, const std::vector<DrawCommand>& frame, int id) {
+    if (scenesSprites(world).count(id) ||
+        std::any_of(frame.begin(), frame.end(), [id](const DrawCommand& c) { return c.spriteId == id; }))
+        return;
+    for (auto it = textures_.lower_bound({id, 0}); it != textures_.end() && it->first.first == id;) {
+        bytes_ -= it->second.bytes;
+        it = textures_.erase(it);
+    }
+    std::erase_if(toUpload_, [id](const Rastered& made) { return made.key.first == id; });
+}
+
+void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& frame) {
+    std::set<int> kept = scenesSprites(world);
     // A picture code asks for while it may show it: kept when it was still asked for as the change came.
     for (const World::PreparedSprite& p : world.preparedSprites())
         if (p.duringLoad >= sceneLoadsSeen_ && askedLately(world, p)) kept.insert(p.id);

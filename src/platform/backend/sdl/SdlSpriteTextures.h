@@ -7,8 +7,9 @@
 // Textures follow the scenes: the pictures of a scene the world prepares are made on a worker
 // thread and uploaded a few a frame while the current scene still shows, so the change itself
 // draws at once; at a change, textures that neither the new scene, nor the scenes being prepared,
-// nor anything on screen uses are let go. The first frame's pictures can be made before there is a
-// renderer, while the window opens.
+// nor anything on screen uses are let go. A picture code asks for while it may show it (an ad's card,
+// the grown-ups' card) is made the same way and goes as soon as code stops asking, unless in use.
+// The first frame's pictures can be made before there is a renderer, while the window opens.
 #pragma once
 #include <map>
 #include <optional>
@@ -51,7 +52,7 @@ public:
     // pictures the worker has finished, within a small share of the frame.
     void beginFrame(World& world, const std::vector<DrawCommand>& frame);
     // Pictures are still being made or waiting to upload.
-    bool makingAhead() { return !toUpload_.empty() || !rasteriser_.idle(); }
+    bool makingAhead() const { return !toUpload_.empty() || !rasteriser_.idle(); }
     bool holds(int spriteId, int rasterScale = 1) const { return textures_.count({spriteId, rasterScale}) > 0; }
     // The part of the picture its texture holds; none when there is no texture.
     std::optional<UnitRect> partHeld(int spriteId, int rasterScale = 1) const {
@@ -78,6 +79,10 @@ private:
     // material, so made whole.
     void prepare(World& world, int spriteId, int rasterScale, bool scrolls);
     void keepOnly(World& world, const std::vector<DrawCommand>& frame);
+    // The current scene's sprites and those of the scenes being prepared for the next change.
+    std::set<int> scenesSprites(World& world) const;
+    // A picture code no longer asks for goes at once, unless a scene or the frame uses it.
+    void letGoUnlessUsed(World& world, const std::vector<DrawCommand>& frame, int spriteId);
     // A scene's sprites drawn larger than their pictures (a hint that pulses at twice its size) are
     // made at that size once it has loaded, shown or still hidden: a scene's file gives no sizes.
     void prepareEnlarged(World& world);

@@ -116,7 +116,7 @@ std::vector<Rastered> SvgRasteriser::takeFinished() {
     return out;
 }
 
-bool SvgRasteriser::idle() {
+bool SvgRasteriser::idle() const {
     std::lock_guard lock(mutex_);
     return queued_.empty() && working_.first < 0 && finished_.empty();
 }

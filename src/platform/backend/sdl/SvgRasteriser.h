@@ -61,14 +61,14 @@ public:
     // The pictures the worker has finished since the last call.
     std::vector<Rastered> takeFinished();
     // Nothing queued, being made, or finished and not taken.
-    bool idle();
+    bool idle() const;
     // Forgets everything queued or finished (the screen's pixel density changed).
     void clear();
 
 private:
     void work();
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<RasterJob> queued_;
     std::pair<int, int> working_{-1, 0};  // the key being made; sprite -1 when idle
