@@ -128,7 +128,7 @@ const OptionRow kRows[] = {
          return true;
      },
      "--seed needs a whole number, like --seed 7"},
-    {"--screenshot", "T:FILE", G::Tools, "Writes a PNG of the frame at game time T (may be given more than once).",
+    {"--screenshot", "T:FILE", G::Tools, "Writes a PNG of the frame once the run has gone T seconds, counted as --seconds counts them (may be given more than once).",
      [](O& o, V v) {
          const auto colon = v.find(':');
          double d = 0;
