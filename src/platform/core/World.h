@@ -258,6 +258,8 @@ public:
     // until they go. Each kind is gathered again only after components come or go, so a frame that
     // asks often walks the whole world rarely; the list holds until then (copy it before calling
     // code that may add a component).
+    // Moves each time components come or go: a list gathered from components() holds until it moves.
+    uint64_t componentsGeneration() const { return componentsChanged_; }
     template <class T>
     const std::vector<T*>& componentsOf() const {
         Kind& kind = kinds_[std::type_index(typeid(T))];

@@ -85,14 +85,10 @@ void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteS
     if (!camera) return;
     view_ = ScreenView::of(*camera, screenPixels);
 
-    for (const Component* c : world.components()) {  // creation order
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* r = dynamic_cast<const SpriteRenderer*>(c))
-            entries_.push_back({r->sortingOrder, Entry::Kind::sprite, c});
-        else if (auto* t = dynamic_cast<const TextLabel*>(c))
-            entries_.push_back({t->sortingOrder, Entry::Kind::text, c});
-        else if (auto* p = dynamic_cast<const ParticleSystem*>(c))
-            entries_.push_back({p->sortingOrder, Entry::Kind::particles, c});
+    gatherDrawables(world);
+    for (const Entry& d : drawables_) {  // creation order
+        if (!d.component->isActiveAndEnabled()) continue;
+        entries_.push_back({sortingOrderOf(d), d.kind, d.component});
     }
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const Entry& a, const Entry& b) { return a.sortingOrder < b.sortingOrder; });
@@ -105,6 +101,31 @@ void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteS
                 break;
         }
     }
+}
+
+// What can draw, told apart once each time components come or go rather than cast every frame.
+void DrawList::gatherDrawables(const World& world) {
+    if (drawablesOf_ == &world && drawablesGeneration_ == world.componentsGeneration()) return;
+    drawablesOf_ = &world;
+    drawablesGeneration_ = world.componentsGeneration();
+    drawables_.clear();
+    for (const Component* c : world.components()) {
+        if (dynamic_cast<const SpriteRenderer*>(c))
+            drawables_.push_back({0, Entry::Kind::sprite, c});
+        else if (dynamic_cast<const TextLabel*>(c))
+            drawables_.push_back({0, Entry::Kind::text, c});
+        else if (dynamic_cast<const ParticleSystem*>(c))
+            drawables_.push_back({0, Entry::Kind::particles, c});
+    }
+}
+
+int DrawList::sortingOrderOf(const Entry& e) {
+    switch (e.kind) {
+        case Entry::Kind::sprite: return static_cast<const SpriteRenderer&>(*e.component).sortingOrder;
+        case Entry::Kind::text: return static_cast<const TextLabel&>(*e.component).sortingOrder;
+        case Entry::Kind::particles: return static_cast<const ParticleSystem&>(*e.component).sortingOrder;
+    }
+    return 0;
 }
 
 void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSizes& spriteSize) {

@@ -5,6 +5,7 @@
 // device turns into a quad once it knows how wide the rendered line is.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,12 +101,17 @@ private:
         enum class Kind { sprite, text, particles } kind;
         const Component* component;
     };
+    void gatherDrawables(const World& world);
+    static int sortingOrderOf(const Entry& e);
     void addSprite(World& world, const SpriteRenderer& renderer, const SpriteSizes& spriteSize);
     void addText(World& world, const TextLabel& label);
     void addParticles(const ParticleSystem& system, const SpriteSizes& spriteSize);
 
     ScreenView view_;
     std::vector<Entry> entries_;  // kept between frames, like the commands, to spare allocations
+    std::vector<Entry> drawables_;  // every renderer, text and particle system, in creation order
+    const World* drawablesOf_ = nullptr;  // the world and the state of its component list they came from
+    uint64_t drawablesGeneration_ = 0;
     std::vector<DrawCommand> commands_;
 };
 

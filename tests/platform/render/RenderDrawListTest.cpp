@@ -86,6 +86,18 @@ TEST_F(RenderDrawList, SortsBySortingOrderThenCreationOrderAcrossSpritesTextAndP
     EXPECT_EQ(order, (std::vector<std::string>{"11", "13", "text", "dot", "dot", "12", "10"}));
 }
 
+TEST_F(RenderDrawList, WhatComesOrGoesBetweenFramesShowsOrGoesInTheNextFrame) {
+    sprite({}, 1);
+    EXPECT_EQ(only().spriteId, 1);
+    nk::SpriteRenderer* later = sprite({}, 2, -1);  // a renderer added to a drawn object's world
+    std::vector<int> ids;
+    for (const DrawCommand& c : build()) ids.push_back(c.spriteId);
+    EXPECT_EQ(ids, (std::vector<int>{2, 1}));
+    w->destroy(&later->object());
+    w.step();
+    EXPECT_EQ(only().spriteId, 1);
+}
+
 TEST_F(RenderDrawList, DrawsOnlyEnabledRenderersWithASpriteOnActiveObjects) {
     sprite({}, 1)->setEnabled(false);
     sprite({}, 2)->object().setActive(false);
