@@ -101,7 +101,7 @@ void SdlCanvas::draw(World& world) {
         Quad placedText;
         const Quad* quads = c.quads.data();
         int count = c.quadCount;
-        UnitRect part, content;
+        UnitRect frame, content;
         bool opaque = false;
         switch (c.kind) {
             case DrawCommand::Kind::sprite: {
@@ -109,7 +109,7 @@ void SdlCanvas::draw(World& world) {
                 const auto picture = key == wholeKey ? whole : sprites_->texture(world, c, count);
                 if (picture.texture && picture.part == UnitRect{}) wholeKey = key, whole = picture;
                 texture = picture.texture;
-                part = picture.part;
+                frame = picture.frame;
                 opaque = picture.opaque;
                 content = picture.content;
                 break;
@@ -135,13 +135,13 @@ void SdlCanvas::draw(World& world) {
         const bool blend = !(opaque && color.a == 0xFF);
         // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less:
         // a batch is sampled so when all its pictures are (filtered, they look the same).
-        const bool nearest = count == 1 && texelForPixel(texture, quads[0], part);
+        const bool nearest = count == 1 && texelForPixel(texture, quads[0], frame);
         if (c.clip != clip_ || texture != batchTexture_ || blend != batchBlends_) flush();
         setClip(c.clip);
         batchNearest_ = (vertices_.empty() || batchNearest_) && nearest;
         batchTexture_ = texture;
         batchBlends_ = blend;
-        for (int i = 0; i < count; ++i) addQuad(quads[i], color, content, part);
+        for (int i = 0; i < count; ++i) addQuad(quads[i], color, content, frame);
     }
     flush();
     text_.endFrame(world.sceneLoads());
@@ -160,10 +160,16 @@ void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
-void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect part) {
+void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect frame) {
     // Only what shows is drawn: the see-through margin of the picture costs as much to fill as
-    // the rest, and the texture may hold only `part` of the picture (the rest is off screen).
-    if ((content != UnitRect{} || part != UnitRect{}) && !cutQuad(quad, content, part)) return;
+    // the rest, and the texture may hold only part of the picture (the rest is off screen).
+    if (content != UnitRect{}) {
+        if (!cutQuad(quad, content, frame)) return;
+    } else if (frame != UnitRect{}) {
+        // Nothing to cut (a soft dot): its corners only move onto the texture's place for it.
+        const float sx = 1 / (frame.x1 - frame.x0), sy = 1 / (frame.y1 - frame.y0);
+        for (Vertex& v : quad.corners) v.uv = {(v.uv.x - frame.x0) * sx, (v.uv.y - frame.y0) * sy};
+    }
     const int base = int(vertices_.size());
     for (const Vertex& v : quad.corners) vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
@@ -191,7 +197,7 @@ std::optional<size_t> SdlCanvas::firstShown(World& world, Vec2 screen) {
     return std::nullopt;
 }
 
-bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part) {
+bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect frame) {
     const auto& c = quad.corners;
     constexpr float slack = 0.01f;
     auto whole = [](float v) { return std::abs(v - std::round(v)) < slack; };
@@ -201,10 +207,10 @@ bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect p
         return false;
     int w = 0, h = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
-    const float sx = float(w) / (part.x1 - part.x0), sy = float(h) / (part.y1 - part.y0);
+    const float sx = float(w) / (frame.x1 - frame.x0), sy = float(h) / (frame.y1 - frame.y0);
     return std::abs((c[1].position.x - c[0].position.x) - (c[1].uv.x - c[0].uv.x) * sx) < slack &&
            std::abs((c[3].position.y - c[0].position.y) - (c[3].uv.y - c[0].uv.y) * sy) < slack &&
-           whole((c[0].uv.x - part.x0) * sx) && whole((c[0].uv.y - part.y0) * sy);
+           whole((c[0].uv.x - frame.x0) * sx) && whole((c[0].uv.y - frame.y0) * sy);
 }
 
 void SdlCanvas::flush() {

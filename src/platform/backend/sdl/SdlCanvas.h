@@ -38,15 +38,15 @@ public:
 
 private:
     void flush();
-    // True when the quad puts one texel of the texture (which holds `part` of its picture) on
-    // each pixel, texel edges on pixel edges.
-    static bool texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part);
+    // True when the quad puts one texel of the texture (whose edges are at `frame` of its picture)
+    // on each pixel, texel edges on pixel edges.
+    static bool texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect frame);
     // The first command that shows: the last opaque picture that covers the whole screen, if any
     // (then nothing below it, nor the clear, is drawn).
     std::optional<size_t> firstShown(World& world, Vec2 screen);
     void setClip(const std::optional<ScreenRect>& clip);
-    // `content`: the part of the picture to draw; `part`: the part the texture holds.
-    void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect part = {});
+    // `content`: the part of the picture to draw; `frame`: the picture's coordinates at the texture's edges.
+    void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect frame = {});
 
     RendererPtr renderer_;
     std::unique_ptr<SdlSpriteTextures> sprites_;
@@ -54,7 +54,8 @@ private:
     LabelsAhead labelsAhead_;
     TexturePtr dot_;
     DrawList list_;
-    // Consecutive quads with one texture, one clip and one blending go to the renderer in one call.
+    // Consecutive quads with one texture (small pictures share pages), one clip and one blending go
+    // to the renderer in one call.
     SDL_Texture* batchTexture_ = nullptr;
     bool batchBlends_ = true;
     bool batchNearest_ = false;

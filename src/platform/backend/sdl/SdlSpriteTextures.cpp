@@ -25,6 +25,10 @@ constexpr float kEdgePixels = 2;
 // Asked for in this frame or the one before: code that may show it still asks.
 bool askedLately(const World& world, const World::PreparedSprite& p) { return p.lastAsked + 1 >= world.time().frameCount; }
 
+SDL_Texture* textureOf(const TexturePtr& own, const std::shared_ptr<TexturePage>& page) {
+    return own ? own.get() : page->texture.get();
+}
+
 double msSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
@@ -57,6 +61,7 @@ void SdlSpriteTextures::setView(const ScreenView& view) {
     textures_.clear();
     bytes_ = 0;
     toUpload_.clear();
+    places_.clear();
     rasteriser_.clear();
     queuedScenes_.clear();  // prepare again at the new size
     queuedSprites_.clear();
@@ -117,7 +122,8 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCo
     // A whole picture holds whatever part shows.
     if (it != textures_.end() && (it->second.part == UnitRect{} ||
                                   contains(it->second.part, visiblePart(c.quads.data(), quadCount, view_.size))))
-        return {it->second.texture.get(), it->second.part, it->second.opaque, it->second.content};
+        return {textureOf(it->second.own, it->second.page), it->second.part, it->second.frame, it->second.opaque,
+                it->second.content};
     if (failed_.count(c.spriteId)) return {};
     const RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, quadCount));
 
@@ -136,42 +142,102 @@ bool SdlSpriteTextures::waitingToUpload(std::pair<int, int> key) const {
 }
 
 SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made) {
-    TexturePtr texture;
-    if (made.surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
-    if (!texture) {
+    std::optional<PagePlace> place;
+    if (auto it = places_.find(made.key); it != places_.end()) {
+        place = std::move(it->second);
+        places_.erase(it);
+    }
+    TexturePtr own;
+    std::shared_ptr<TexturePage> page;
+    UnitRect frame = made.part;
+    if (place && made.part == UnitRect{} && putOnPage(renderer_, *place, made.surface.get())) {
+        page = place->page;
+        frame = pageFrame(*place);
+    } else if (made.surface) {
+        own.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
+        if (own) {
+            SDL_SetTextureBlendMode(own.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(own.get(), SDL_ScaleModeLinear);
+        }
+    }
+    if (!own && !page) {
         world.log(LogLevel::Warning, "Sprite: cannot rasterise " + world.sprites().path(made.key.first) + ": " + SDL_GetError());
         failed_.insert(made.key.first);
         return {};
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     Held& held = textures_[made.key];
     bytes_ -= held.bytes;
     held.bytes = size_t(made.surface->w) * size_t(made.surface->h) * 4;
     bytes_ += held.bytes;
-    held.texture = std::move(texture);
+    held.own = std::move(own);
+    held.page = std::move(page);
     held.part = made.part;
+    held.frame = frame;
     held.opaque = made.coverage.opaque;
     // The content is in the texture's fractions: in the whole picture's, it sits inside the part.
     const UnitRect& c = made.coverage.content;
     const float pw = made.part.x1 - made.part.x0, ph = made.part.y1 - made.part.y0;
     held.content = {made.part.x0 + c.x0 * pw, made.part.y0 + c.y0 * ph, made.part.x0 + c.x1 * pw, made.part.y0 + c.y1 * ph};
-    return {held.texture.get(), held.part, held.opaque, held.content};
+    return {textureOf(held.own, held.page), held.part, held.frame, held.opaque, held.content};
 }
 
 void SdlSpriteTextures::makeAhead(World& world, Vec2 pixels) {
     DrawList list;
     list.build(world, pixels, [&](int id) { return size(world, id); });
     setView(list.view());
-    for (const DrawCommand& c : list.commands())
-        if (c.kind == DrawCommand::Kind::sprite)
-            rasteriser_.queue(jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount)));
+    prepareDrawn(world, list.commands());
+    queueGathered();
+}
+
+bool SdlSpriteTextures::onItsWay(std::pair<int, int> key) const {
+    return waitingToUpload(key) || places_.count(key) ||
+           std::any_of(gathered_.begin(), gathered_.end(), [&](const RasterJob& job) { return job.key == key; });
 }
 
 void SdlSpriteTextures::prepare(World& world, int id, int rasterScale, bool scrolls) {
     const std::pair<int, int> key{id, rasterScale};
-    if (id < 0 || textures_.count(key) || failed_.count(id) || waitingToUpload(key)) return;
-    rasteriser_.queue(jobFor(world, id, rasterScale, scrolls ? std::optional(UnitRect{}) : std::nullopt));
+    if (id < 0 || textures_.count(key) || failed_.count(id) || onItsWay(key)) return;
+    gathered_.push_back(jobFor(world, id, rasterScale, scrolls ? std::optional(UnitRect{}) : std::nullopt));
+}
+
+void SdlSpriteTextures::prepareDrawn(World& world, const std::vector<DrawCommand>& frame) {
+    std::pair<int, int> last{-1, 0};
+    for (const DrawCommand& c : frame) {
+        if (c.kind != DrawCommand::Kind::sprite || c.scrolls) continue;
+        const std::pair<int, int> key{c.spriteId, c.rasterScale};
+        if (key == last) continue;  // a system's particles: one picture
+        last = key;
+        if (c.spriteId < 0 || textures_.count(key) || failed_.count(c.spriteId) || onItsWay(key)) continue;
+        // A picture cut to what shows (a backdrop) is made when it is drawn, as before.
+        RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount));
+        if (job.part == UnitRect{}) gathered_.push_back(std::move(job));
+    }
+}
+
+void SdlSpriteTextures::queueGathered() {
+    if (gathered_.empty()) return;
+    std::vector<PictureSize> sizes;
+    for (const RasterJob& job : gathered_)
+        sizes.push_back(job.part == UnitRect{} ? PictureSize{job.width, job.height} : PictureSize{});
+    std::vector<std::optional<PagePlace>> places = layOutPages(sizes);
+    for (size_t i = 0; i < gathered_.size(); ++i) {
+        if (places[i]) places_[gathered_[i].key] = std::move(*places[i]);
+        rasteriser_.queue(std::move(gathered_[i]));
+    }
+    gathered_.clear();
+}
+
+void SdlSpriteTextures::repackSparsePages(World& world) {
+    std::map<const TexturePage*, size_t> used;
+    for (const auto& [key, held] : textures_)
+        if (held.page) used[held.page.get()] += held.bytes;
+    for (const auto& [key, place] : places_) used[place.page.get()] += size_t(place.rect.w) * size_t(place.rect.h) * 4;
+    for (const auto& [key, held] : textures_) {
+        if (!held.page || places_.count(key)) continue;
+        if (used[held.page.get()] * 2 < size_t(held.page->width) * size_t(held.page->height) * 4)
+            gathered_.push_back(jobFor(world, key.first, key.second, UnitRect{}));
+    }
+    queueGathered();
 }
 
 void SdlSpriteTextures::prepareEnlarged(World& world) {
@@ -202,12 +268,16 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
         }
     }
 
+    prepareDrawn(world, frame);
+    queueGathered();
+
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();
     size_t uploaded = 0;
     while (uploaded < toUpload_.size() && msSince(start) < kUploadBudgetMs) {
         Rastered& made = toUpload_[uploaded++];
-        if (!textures_.count(made.key)) upload(world, std::move(made));
+        // A held picture comes again only to move to a new page.
+        if (!textures_.count(made.key) || places_.count(made.key)) upload(world, std::move(made));
     }
     toUpload_.erase(toUpload_.begin(), toUpload_.begin() + std::ptrdiff_t(uploaded));
 }
@@ -230,6 +300,7 @@ void SdlSpriteTextures::letGoUnlessUsed(World& world, const std::vector<DrawComm
         it = textures_.erase(it);
     }
     std::erase_if(toUpload_, [id](const Rastered& made) { return made.key.first == id; });
+    std::erase_if(places_, [id](const auto& place) { return place.first.first == id; });
 }
 
 void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& frame) {
@@ -247,6 +318,8 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
         it = textures_.erase(it);
     }
     std::erase_if(toUpload_, [&](const Rastered& made) { return !kept.count(made.key.first); });
+    std::erase_if(places_, [&](const auto& place) { return !kept.count(place.first.first); });
+    repackSparsePages(world);
     returnFreedMemory();
 }
 

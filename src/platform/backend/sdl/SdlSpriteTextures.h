@@ -9,6 +9,8 @@
 // draws at once; at a change, textures that neither the new scene, nor the scenes being prepared,
 // nor anything on screen uses are let go. A picture code asks for while it may show it (an ad's card,
 // the grown-ups' card) is made the same way and goes as soon as code stops asking, unless in use.
+// Small pictures made together (a scene's, a frame's) share texture pages, so the canvas draws a run of
+// them in one call; a page mostly let go at a change is packed again.
 // The first frame's pictures can be made before there is a renderer, while the window opens.
 #pragma once
 #include <map>
@@ -20,6 +22,7 @@
 
 #include "platform/backend/sdl/SdlHandles.h"
 #include "platform/backend/sdl/SvgRasteriser.h"
+#include "platform/backend/sdl/TexturePages.h"
 #include "platform/core/Vec.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/ScreenView.h"
@@ -42,6 +45,7 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;  // null (logged once per sprite) when it cannot be rasterised
         UnitRect part;                   // the part of the picture the texture holds
+        UnitRect frame;                  // the picture's coordinates at the texture's edges: `part`, or wider on a page
         bool opaque = false;             // no pixel lets anything through: drawn opaque, it needs no blending
         UnitRect content;                // the part of the picture outside which nothing shows
     };
@@ -62,8 +66,10 @@ public:
 
 private:
     struct Held {
-        TexturePtr texture;
+        TexturePtr own;                      // or on a page shared with other pictures
+        std::shared_ptr<TexturePage> page;
         UnitRect part;
+        UnitRect frame;
         bool opaque = false;
         UnitRect content;  // of the picture
         size_t bytes = 0;
@@ -75,9 +81,17 @@ private:
     UnitRect neededFor(World& world, const DrawCommand& command, int quadCount);
     Picture upload(World& world, Rastered made);
     bool waitingToUpload(std::pair<int, int> key) const;
+    // Waiting to upload, laid out on a page, or gathered to be.
+    bool onItsWay(std::pair<int, int> key) const;
     // Queues the picture unless it is held, failed or waiting to upload. `scrolls`: drawn through a
     // material, so made whole.
     void prepare(World& world, int spriteId, int rasterScale, bool scrolls);
+    // The frame's small pictures that are neither held nor on their way: made together, they share a page.
+    void prepareDrawn(World& world, const std::vector<DrawCommand>& frame);
+    // Lays the pictures queued since the last call out on new pages and hands them to the rasteriser.
+    void queueGathered();
+    // Makes again, onto a new page, the pictures left on a page that is mostly let go.
+    void repackSparsePages(World& world);
     void keepOnly(World& world, const std::vector<DrawCommand>& frame);
     // The current scene's sprites and those of the scenes being prepared for the next change.
     std::set<int> scenesSprites(World& world) const;
@@ -95,6 +109,8 @@ private:
     size_t bytes_ = 0;
     SvgRasteriser rasteriser_;
     std::vector<Rastered> toUpload_;  // finished, not yet uploaded
+    std::vector<RasterJob> gathered_;  // to queue together
+    std::map<std::pair<int, int>, PagePlace> places_;  // on a page, not yet uploaded
     uint64_t sceneLoadsSeen_ = 0;
     std::set<std::pair<std::string, uint64_t>> queuedScenes_;  // prepared scenes already queued
     std::set<std::pair<int, uint64_t>> queuedSprites_;         // prepared sprites already queued
