@@ -207,3 +207,47 @@ TEST(SceneSprites, AreTheTextsOfTheSceneFileThatNameSprites) {
     w->prepareScene(1);  // the build has one scene
     EXPECT_TRUE(w->preparedScenes().empty()) << "a scene outside the build is not prepared";
 }
+
+namespace {
+
+std::vector<Uint8> pixelsOf(nk::SdlCanvas& canvas) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(canvas.renderer(), &w, &h);
+    std::vector<Uint8> pixels(size_t(w) * size_t(h) * 3);
+    SDL_RenderReadPixels(canvas.renderer(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3);
+    return pixels;
+}
+
+}  // namespace
+
+// Small pictures made together share a page, drawn as one; a big one has its own texture. After a
+// change that lets most of a page go, what is left on it moves to a page of its own, looking the same.
+TEST(SharedPages, HoldTheSmallPicturesMadeTogetherAndAMostlyEmptyPageIsPackedAgain) {
+    SceneFolder folder{{{"Kitchen", sceneWith({"bg_kitchen", "coin", "milk", "egg", "flour"})},
+                        {"Larder", sceneWith({"bg_kitchen", "coin"})}}};
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder.path(), .camera = false}};
+    std::string error;
+    auto frames = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
+    if (!frames) GTEST_SKIP() << "no offscreen frames here: " << error;
+    nk::SdlCanvas& canvas = frames->canvas();
+    const auto texture = [&](const char* sprite) { return canvas.sprites().textureHeld(w->sprites().idOf(sprite)); };
+
+    w->loadSceneNow("Kitchen");
+    canvas.draw(w.world());
+    SDL_Texture* page = texture("coin");
+    ASSERT_NE(page, nullptr);
+    for (const char* sprite : {"milk", "egg", "flour"}) EXPECT_EQ(texture(sprite), page) << sprite;
+    EXPECT_NE(texture("bg_kitchen"), page);
+
+    w->loadSceneNow("Larder");
+    canvas.draw(w.world());
+    const std::vector<Uint8> before = pixelsOf(canvas);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (texture("coin") == page && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        canvas.draw(w.world());
+    }
+    EXPECT_NE(texture("coin"), page) << "left alone on a page mostly let go";
+    canvas.draw(w.world());
+    EXPECT_EQ(pixelsOf(canvas), before) << "the coin looks the same from its new page";
+}

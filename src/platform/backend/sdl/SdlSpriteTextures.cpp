@@ -137,6 +137,11 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCo
     return upload(world, rasteriser_.take(job));
 }
 
+SDL_Texture* SdlSpriteTextures::textureHeld(int id, int rasterScale) const {
+    auto it = textures_.find({id, rasterScale});
+    return it == textures_.end() ? nullptr : textureOf(it->second.own, it->second.page);
+}
+
 bool SdlSpriteTextures::waitingToUpload(std::pair<int, int> key) const {
     return std::any_of(toUpload_.begin(), toUpload_.end(), [&](const Rastered& made) { return made.key == key; });
 }

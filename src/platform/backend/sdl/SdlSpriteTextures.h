@@ -63,6 +63,8 @@ public:
         auto it = textures_.find({spriteId, rasterScale});
         return it == textures_.end() ? std::nullopt : std::optional(it->second.part);
     }
+    // The texture the picture is drawn from (a page when it shares one); null when there is none.
+    SDL_Texture* textureHeld(int spriteId, int rasterScale = 1) const;
 
 private:
     struct Held {
