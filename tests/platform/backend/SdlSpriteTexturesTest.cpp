@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "support/SceneFolder.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/AssetRegistry.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneLoader.h"
 
 using nlohmann::json;
@@ -250,4 +252,25 @@ TEST(SharedPages, HoldTheSmallPicturesMadeTogetherAndAMostlyEmptyPageIsPackedAga
     EXPECT_NE(texture("coin"), page) << "left alone on a page mostly let go";
     canvas.draw(w.world());
     EXPECT_EQ(pixelsOf(canvas), before) << "the coin looks the same from its new page";
+}
+
+// A PNG is drawn at its own size, whatever the screen: small ones share a page all the same.
+TEST(SharedPages, HoldSmallPngPictures) {
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets.path() + "/sprites");
+    for (const auto& [name, side] : {std::pair{"dot", 8}, {"tile", 24}}) {
+        nk::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 0xFF));
+        ASSERT_EQ(IMG_SavePNG(s.get(), (assets.path() + "/sprites/" + name + ".png").c_str()), 0);
+    }
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = assets.path()}};
+    std::string error;
+    auto frames = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
+    if (!frames) GTEST_SKIP() << "no offscreen frames here: " << error;
+    for (const char* name : {"dot", "tile"})
+        w->createObject(name)->addComponent<nk::SpriteRenderer>()->sprite.id = w->sprites().idOf(name);
+    frames->canvas().draw(w.world());
+    const auto texture = [&](const char* name) { return frames->canvas().sprites().textureHeld(w->sprites().idOf(name)); };
+    ASSERT_NE(texture("dot"), nullptr);
+    EXPECT_EQ(texture("dot"), texture("tile"));
 }

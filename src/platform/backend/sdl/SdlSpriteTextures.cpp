@@ -99,6 +99,7 @@ RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::
     Vec2 pixels{whole.x * (part.x1 - part.x0), whole.y * (part.y1 - part.y0)};
     if (const float longest = std::max(pixels.x, pixels.y); longest > kLargestSide)
         pixels = pixels * (kLargestSide / longest);
+    if (path.ends_with(".png")) pixels = worldSize * kSvgUnitsPerWorldUnit;  // drawn as it is
     return {{id, rasterScale}, path, part, std::max(1, int(std::lround(pixels.x))),
             std::max(1, int(std::lround(pixels.y)))};
 }
@@ -190,7 +191,12 @@ void SdlSpriteTextures::makeAhead(World& world, Vec2 pixels) {
     DrawList list;
     list.build(world, pixels, [&](int id) { return size(world, id); });
     setView(list.view());
-    prepareDrawn(world, list.commands());
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::sprite) continue;
+        RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount));
+        if (job.part != UnitRect{}) rasteriser_.queue(std::move(job));  // a backdrop, cut to what shows
+        else if (!onItsWay(job.key)) gathered_.push_back(std::move(job));
+    }
     queueGathered();
 }
 
