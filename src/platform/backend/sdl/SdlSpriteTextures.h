@@ -1,5 +1,5 @@
-// SdlSpriteTextures: the sprites' SVG pictures rasterised for this screen and kept as textures, one
-// for each sprite and raster scale, at the size they are drawn (100 SVG units are one world unit,
+// SdlSpriteTextures: the sprites' SVG pictures rasterised for this screen and kept as textures (small
+// ones on shared pages), one picture for each sprite and raster scale, at the size they are drawn (100 SVG units are one world unit,
 // times the screen's pixels per unit, times the raster scale); a new pixel density rasterises
 // afresh. A picture with more pixels than the screen (a backdrop) is rasterised only where it shows, and
 // again, whole, should it ever show more (it moves); one that scrolls is made whole.
