@@ -97,54 +97,56 @@ void SdlCanvas::draw(World& world) {
     SdlSpriteTextures::Picture whole;
     for (size_t at = first; at < commands.size(); ++at) {
         const DrawCommand& c = commands[at];
-        SDL_Texture* texture = nullptr;
+        Look look;
         Quad placedText;
         const Quad* quads = c.quads.data();
         int count = c.quadCount;
-        UnitRect frame, content;
-        bool opaque = false;
         switch (c.kind) {
             case DrawCommand::Kind::sprite: {
                 const std::pair<int, int> key{c.spriteId, c.rasterScale};
                 const auto picture = key == wholeKey ? whole : sprites_->texture(world, c, count);
                 if (picture.texture && picture.part == UnitRect{}) wholeKey = key, whole = picture;
-                texture = picture.texture;
-                frame = picture.frame;
-                opaque = picture.opaque;
-                content = picture.content;
+                look = {picture.texture, picture.opaque, picture.content, picture.frame};
                 break;
             }
             case DrawCommand::Kind::dot:
-                texture = dot_.get();
+                look.texture = dot_.get();
                 break;
             case DrawCommand::Kind::text: {
                 const std::optional<PlacedText> placed = placeLabelText(text_, c);
                 if (!placed) break;
-                texture = placed->texture;
+                look.texture = placed->texture;
                 placedText = placed->quad;
                 quads = &placedText;
                 count = 1;
                 break;
             }
         }
-        if (!texture) continue;
+        if (!look.texture) continue;
+        const TintedQuad* particles = list_.particles().data() + c.firstParticle;
+        for (int i = 0; i < c.particleCount; ++i) addRun(look, c.clip, &particles[i].quad, 1, colorOf(particles[i].color));
+        if (c.particleCount > 0) continue;
         SDL_Color color = colorOf(c.color);
-        if (color.a == 0) continue;  // rounds to nothing on screen
         if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
-        // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
-        const bool blend = !(opaque && color.a == 0xFF);
-        // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less:
-        // a batch is sampled so when all its pictures are (filtered, they look the same).
-        const bool nearest = count == 1 && texelForPixel(texture, quads[0], frame);
-        if (c.clip != clip_ || texture != batchTexture_ || blend != batchBlends_) flush();
-        setClip(c.clip);
-        batchNearest_ = (vertices_.empty() || batchNearest_) && nearest;
-        batchTexture_ = texture;
-        batchBlends_ = blend;
-        for (int i = 0; i < count; ++i) addQuad(quads[i], color, content, frame);
+        addRun(look, c.clip, quads, count, color);
     }
     flush();
     text_.endFrame(world.sceneLoads());
+}
+
+void SdlCanvas::addRun(const Look& look, const std::optional<ScreenRect>& clip, const Quad* quads, int count, SDL_Color color) {
+    if (color.a == 0) return;  // rounds to nothing on screen
+    // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
+    const bool blend = !(look.opaque && color.a == 0xFF);
+    // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less:
+    // a batch is sampled so when all its pictures are (filtered, they look the same).
+    const bool nearest = count == 1 && texelForPixel(look.texture, quads[0], look.frame);
+    if (clip != clip_ || look.texture != batchTexture_ || blend != batchBlends_) flush();
+    setClip(clip);
+    batchNearest_ = (vertices_.empty() || batchNearest_) && nearest;
+    batchTexture_ = look.texture;
+    batchBlends_ = blend;
+    for (int i = 0; i < count; ++i) addQuad(quads[i], color, look.content, look.frame);
 }
 
 void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {

@@ -45,6 +45,15 @@ private:
     // (then nothing below it, nor the clear, is drawn).
     std::optional<size_t> firstShown(World& world, Vec2 screen);
     void setClip(const std::optional<ScreenRect>& clip);
+    // How a command's picture is drawn: `content` is the part of it to draw, `frame` its coordinates
+    // at the texture's edges.
+    struct Look {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        UnitRect content, frame;
+    };
+    // Adds quads in one colour to the batch, or to a new one when the texture, clip or blending changes.
+    void addRun(const Look& look, const std::optional<ScreenRect>& clip, const Quad* quads, int count, SDL_Color color);
     // `content`: the part of the picture to draw; `frame`: the picture's coordinates at the texture's edges.
     void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect frame = {});
 

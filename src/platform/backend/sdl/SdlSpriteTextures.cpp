@@ -107,7 +107,7 @@ RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::
 UnitRect SdlSpriteTextures::neededFor(World& world, const DrawCommand& c, int quadCount) {
     // It shows more than the part it was made for, or soon will: a picture that moves or scrolls
     // across the screen is made whole, once, rather than a little wider every frame.
-    if (c.scrolls || textures_.count({c.spriteId, c.rasterScale})) return UnitRect{};
+    if (c.scrolls || c.particleCount > 0 || textures_.count({c.spriteId, c.rasterScale})) return UnitRect{};
     UnitRect needed = visiblePart(c.quads.data(), quadCount, view_.size);
     // Pixels past the visible edge keep the linear filter from fading the screen's border.
     const Vec2 whole = size(world, c.spriteId) * (view_.pixelsPerUnit * float(c.rasterScale));
@@ -126,6 +126,12 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCo
         return {textureOf(it->second.own, it->second.page), it->second.part, it->second.frame, it->second.opaque,
                 it->second.content};
     if (failed_.count(c.spriteId)) return {};
+    // The frame's first picture not yet made: the frame's others are gathered with it, to share a page.
+    if (drawing_) {
+        prepareDrawn(world, *drawing_);
+        queueGathered();
+        drawing_ = nullptr;
+    }
     const RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, quadCount));
 
     // Made ahead and waiting for its turn to upload: it is its turn.
@@ -279,8 +285,8 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
         }
     }
 
-    prepareDrawn(world, frame);
     queueGathered();
+    drawing_ = &frame;
 
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();
