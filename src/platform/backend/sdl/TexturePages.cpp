@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/TexturePages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace nk {
@@ -33,27 +34,102 @@ bool padEdges(SDL_Texture* page, const SDL_Rect& at, const SDL_Surface* s) {
 }
 }  // namespace
 
-std::vector<std::optional<PagePlace>> layOutPages(const std::vector<PictureSize>& sizes) {
+namespace {
+
+// The tops of what is placed so far, left to right across the page, each a run at one height.
+struct Skyline {
+    struct Run {
+        int x, y, w;
+    };
+    std::vector<Run> runs;
+
+    explicit Skyline(int width) : runs{{0, 0, width}} {}
+    // The lowest, then leftmost, place for a box, within the page's width and `limit` high; none
+    // when it does not fit.
+    std::optional<SDL_Point> lowest(int w, int h, int width, int limit) const {
+        std::optional<SDL_Point> best;
+        for (size_t i = 0; i < runs.size() && runs[i].x + w <= width; ++i) {
+            int y = 0;
+            for (size_t j = i; j < runs.size() && runs[j].x < runs[i].x + w; ++j) y = std::max(y, runs[j].y);
+            if (y + h <= limit && (!best || y < best->y)) best = SDL_Point{runs[i].x, y};
+        }
+        return best;
+    }
+    void place(SDL_Point at, int w, int h) {
+        std::vector<Run> next;
+        bool added = false;
+        for (const Run& r : runs) {
+            const int end = r.x + r.w;
+            if (end <= at.x) {
+                next.push_back(r);
+                continue;
+            }
+            if (r.x < at.x) next.push_back({r.x, r.y, at.x - r.x});
+            if (!added) next.push_back({at.x, at.y + h, w}), added = true;
+            if (end > at.x + w) next.push_back({std::max(r.x, at.x + w), r.y, end - std::max(r.x, at.x + w)});
+        }
+        runs.clear();
+        for (const Run& r : next) {
+            if (!runs.empty() && runs.back().y == r.y) runs.back().w += r.w;
+            else runs.push_back(r);
+        }
+    }
+};
+
+// Lays the pictures (indices into `sizes`, in that order) out on pages `width` wide.
+std::vector<std::optional<PagePlace>> layOut(const std::vector<PictureSize>& sizes, const std::vector<size_t>& order, int width) {
     std::vector<std::optional<PagePlace>> places(sizes.size());
-    std::vector<size_t> order;
+    std::shared_ptr<TexturePage> page;
+    Skyline sky(width);
+    for (size_t i : order) {
+        const int w = sizes[i].width + 2 * kPad, h = sizes[i].height + 2 * kPad;
+        std::optional<SDL_Point> at = page ? sky.lowest(w, h, width, kPageSide) : std::nullopt;
+        if (!at) {
+            page = std::make_shared<TexturePage>();
+            sky = Skyline(width);
+            at = SDL_Point{0, 0};
+        }
+        sky.place(*at, w, h);
+        places[i] = PagePlace{page, {at->x + kPad, at->y + kPad, sizes[i].width, sizes[i].height}};
+        page->width = std::max(page->width, at->x + w);
+        page->height = std::max(page->height, at->y + h);
+    }
+    return places;
+}
+
+}  // namespace
+
+std::vector<std::optional<PagePlace>> layOutPages(const std::vector<PictureSize>& sizes) {
+    std::vector<size_t> shared;
     for (size_t i = 0; i < sizes.size(); ++i)
         if (sizes[i].width > 0 && sizes[i].height > 0 && sizes[i].width + 2 * kPad <= kLargestShared &&
             sizes[i].height + 2 * kPad <= kLargestShared)
-            order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].height > sizes[b].height; });
-    std::shared_ptr<TexturePage> page;
-    int x = 0, rowTop = 0, rowHeight = 0;
-    for (size_t i : order) {
-        const int w = sizes[i].width + 2 * kPad, h = sizes[i].height + 2 * kPad;
-        if (page && x + w > kPageSide) x = 0, rowTop += rowHeight, rowHeight = 0;
-        if (!page || rowTop + h > kPageSide) page = std::make_shared<TexturePage>(), x = rowTop = rowHeight = 0;
-        places[i] = PagePlace{page, {x + kPad, rowTop + kPad, sizes[i].width, sizes[i].height}};
-        x += w;
-        rowHeight = std::max(rowHeight, h);
-        page->width = std::max(page->width, x);
-        page->height = std::max(page->height, rowTop + rowHeight);
+            shared.push_back(i);
+    // A few orders and widths, kept the best: the fewest pages, then the fewest pixels.
+    using Longer = bool (*)(PictureSize, PictureSize);
+    const Longer orders[] = {
+        [](PictureSize a, PictureSize b) { return a.height > b.height; },
+        [](PictureSize a, PictureSize b) { return a.width > b.width; },
+        [](PictureSize a, PictureSize b) { return a.width * a.height > b.width * b.height; },
+    };
+    std::vector<std::optional<PagePlace>> best;
+    std::pair<size_t, size_t> bestCost{SIZE_MAX, SIZE_MAX};
+    for (const Longer longer : orders) {
+        std::vector<size_t> order = shared;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return longer(sizes[a], sizes[b]); });
+        for (int width = kLargestShared; width <= kPageSide; width += kLargestShared / 2) {
+            std::vector<std::optional<PagePlace>> places = layOut(sizes, order, width);
+            std::vector<const TexturePage*> pages;
+            size_t pixels = 0;
+            for (const auto& p : places)
+                if (p && std::find(pages.begin(), pages.end(), p->page.get()) == pages.end()) {
+                    pages.push_back(p->page.get());
+                    pixels += size_t(p->page->width) * size_t(p->page->height);
+                }
+            if (std::pair{pages.size(), pixels} < bestCost) bestCost = {pages.size(), pixels}, best = std::move(places);
+        }
     }
-    return places;
+    return best;
 }
 
 bool putOnPage(SDL_Renderer* renderer, const PagePlace& place, SDL_Surface* picture) {
