@@ -18,7 +18,7 @@ namespace {
 constexpr SDL_Color kClear{0xFD, 0xEB, 0xD0, 0xFF};  // the pale kitchen wall, should art not cover
 constexpr int kDotPixels = 64;
 
-Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }  // hundreds a frame: no libm
 SDL_Color colorOf(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
 // A white disc with a soft rim, tinted per particle.
@@ -173,8 +173,10 @@ void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect f
         for (Vertex& v : quad.corners) v.uv = {(v.uv.x - frame.x0) * sx, (v.uv.y - frame.y0) * sy};
     }
     const int base = int(vertices_.size());
-    for (const Vertex& v : quad.corners) vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    const auto& c = quad.corners;
+    const auto vertex = [color](const Vertex& v) { return SDL_Vertex{{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}}; };
+    vertices_.insert(vertices_.end(), {vertex(c[0]), vertex(c[1]), vertex(c[2]), vertex(c[3])});
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 std::optional<size_t> SdlCanvas::firstShown(World& world, Vec2 screen) {
