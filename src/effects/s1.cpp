@@ -27,6 +27,12 @@ void s1::Awake() {
         if (auto* music = holder->getComponent<nk::AudioSource>(); music && !music->isPlaying()) music->Play();
 }
 
+void s1::Start() {
+    // Home goes straight to the menu, not through the loading screen: its pictures and words are
+    // made while the title shows, so the way home draws at once.
+    world().prepareScene("MainMenu");
+}
+
 void s1::Update() {
     world().setScreenOrientation(nk::ScreenOrientation::LandscapeLeft);
     if (world().input().pressed(nk::Key::PutBack)) home();  // Escape, with nothing to put back

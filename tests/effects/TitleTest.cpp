@@ -130,6 +130,16 @@ TEST(Title, HomeAndEscapeLeadBackToTheMenu) {
     }
 }
 
+TEST(Title, TheMenuHomeLeadsToIsPreparedWhileTheTitleShows) {
+    TitleFlow f;
+    f.hop("Title");
+    f.w.step();
+    const auto& prepared = f.w->preparedScenes();
+    EXPECT_TRUE(std::any_of(prepared.begin(), prepared.end(), [&](const nk::World::PreparedScene& p) {
+        return p.name == "MainMenu" && p.duringLoad == f.w->sceneLoads();
+    }));
+}
+
 TEST(Title, LeavesFullScreenOnlyWhereAGrownUpAllowedItAndAsksForLandscape) {
     for (const bool allowed : {false, true}) {
         TitleFlow f;

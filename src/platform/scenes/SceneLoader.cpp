@@ -143,16 +143,41 @@ void failOnParentLoop(const std::vector<Object*>& created, LoadContext& ctx) {
     }
 }
 
-// Every sprite name anywhere in an object's fields.
-void collectSprites(const json& j, SpriteRegistry& sprites, std::set<int>& ids, std::set<int>& scrolling) {
+// Where an object of its own stands in the world, upright; none under a parent (which may move,
+// scale or turn it), turned, or with a value loading will report.
+std::optional<SceneLoader::Placed> placedOf(const json& object, LoadContext& ctx) {
+    if (!object.is_object() || (object.contains("parent") && !object["parent"].is_null())) return std::nullopt;
+    try {
+        const auto field = [&](const char* key, Vec3 fallback, bool numberMeansAll) {
+            return object.contains(key) ? readVec3(object[key], ctx, fallback, numberMeansAll) : fallback;
+        };
+        if (field("rotation", {}, false) != Vec3{}) return std::nullopt;
+        const Vec3 position = field("position", {}, false), scale = field("scale", {1, 1, 1}, true);
+        return SceneLoader::Placed{{position.x, position.y}, {scale.x, scale.y}};
+    } catch (const SceneError&) {
+        return std::nullopt;
+    }
+}
+
+// Every sprite name anywhere in an object's fields. `placed`: where the object stands.
+void collectSprites(const json& j, SpriteRegistry& sprites, std::set<int>& ids,
+                    std::map<int, std::optional<SceneLoader::Placed>>& scrolling,
+                    const std::optional<SceneLoader::Placed>& placed) {
     if (j.is_string()) {
         if (const int id = sprites.idOf(j.get<std::string>()); id >= 0) ids.insert(id);
     } else if (j.is_structured()) {
-        // A renderer's sprite drawn through a material slides across its picture.
+        // A renderer's sprite drawn through a material slides across its picture. Drawn twice, it
+        // has no one place.
         if (j.is_object() && j.contains("sprite") && j["sprite"].is_string() && j.contains("material") &&
             j["material"].is_string() && !j["material"].get<std::string>().empty())
-            if (const int id = sprites.idOf(j["sprite"].get<std::string>()); id >= 0) scrolling.insert(id);
-        for (const json& child : j) collectSprites(child, sprites, ids, scrolling);
+            if (const int id = sprites.idOf(j["sprite"].get<std::string>()); id >= 0) {
+                std::optional<SceneLoader::Placed> at = placed;
+                if (at && j.contains("flipX") && j["flipX"] == true) at->scale.x = -at->scale.x;
+                if (at && j.contains("flipY") && j["flipY"] == true) at->scale.y = -at->scale.y;
+                const auto [it, first] = scrolling.emplace(id, at);
+                if (!first) it->second.reset();
+            }
+        for (const json& child : j) collectSprites(child, sprites, ids, scrolling, placed);
     }
 }
 
@@ -316,7 +341,7 @@ const SceneLoader::Pictures& SceneLoader::picturesOf(const std::string& name) {
             for (const Entry& entry : entries) {
                 if (unchosen.hides(*entry.object)) continue;
                 const json shown = unchosen.shown(*entry.object);
-                collectSprites(shown, world_.sprites(), ids, pictures.scrolling);
+                collectSprites(shown, world_.sprites(), ids, pictures.scrolling, placedOf(shown, ctx));
                 collectLabels(shown, ctx, pictures.labels);
             }
         }

@@ -10,7 +10,7 @@
 // SceneError that names the file, the object and the field, and no half-built scene is left behind.
 #pragma once
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/SceneSource.h"
+#include "platform/core/Vec.h"
 #include "platform/render/TextLabel.h"
 
 namespace nk {
@@ -44,14 +45,20 @@ public:
     std::string scenePath(const std::string& name) const;
     // The sprites the named scene's file names (every text in it that is a sprite's name), for
     // making its pictures before it loads; empty when the file cannot be read. `scrolling`: those a
-    // renderer draws through a material, which slides them across their picture. Of a choice field
+    // renderer draws through a material, which slides them across their picture, with where the
+    // file stands them (none when it cannot say: under a parent, turned, or drawn twice). Of a choice field
     // whose choice an earlier step made, only the chosen entry counts (the plate of the pasta shape
     // picked, not all six); an object whose pictures code asks for (Describe::picturesAskedFor) does
     // not count. `labels`: its text labels as the file sets them, for rendering their lines
     // ahead (a label the file gets wrong is left out: loading the scene reports it).
+    // The object's place in the world and its scale, a flipped renderer's flip in the scale's sign.
+    struct Placed {
+        Vec2 position;
+        Vec2 scale{1, 1};
+    };
     struct Pictures {
         std::vector<int> sprites;
-        std::set<int> scrolling;
+        std::map<int, std::optional<Placed>> scrolling;
         std::vector<TextLabel> labels;
     };
     const Pictures& picturesOf(const std::string& name);

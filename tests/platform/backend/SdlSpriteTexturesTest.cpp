@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/MaterialTable.h"
 #include "platform/scenes/SceneLoader.h"
 
 using nlohmann::json;
@@ -111,35 +112,86 @@ TEST_F(SceneTextures, APictureNoLongerAskedForGoesAtOnceUnlessTheSceneOrTheScree
     EXPECT_TRUE(drawUntilHeld("ad_card")) << "asked for again: made again";
 }
 
-// A strip that scrolls brings every part of its picture round: it is made whole, whether it was
-// prepared or is drawn at once, while a backdrop that stands still is made only where it shows.
-TEST(BigPictures, OneThatScrollsIsMadeWholeAndOneThatStandsStillOnlyWhereItShows) {
-    json menu = sceneWith({"bg_splash"});
-    menu["objects"].push_back({{"name", "cloth"},
-                               {"components", {{{"type", "SpriteRenderer"}, {"sprite", "tablecloth"}, {"material", "cloth"}}}}});
-    SceneFolder folder{{{"Kitchen", sceneWith({"milk"})}, {"Menu", menu}}};
-    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder.path(), .camera = false}};
-    std::string error;
-    auto frames = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
-    if (!frames) GTEST_SKIP() << "no offscreen frames here: " << error;
-    const auto part = [&](const char* sprite) { return frames->canvas().sprites().partHeld(w->sprites().idOf(sprite)); };
-
-    w->loadSceneNow("Menu");
-    frames->canvas().draw(w.world());
-    EXPECT_EQ(part("tablecloth"), nk::UnitRect{}) << "drawn at once";
-    ASSERT_TRUE(part("bg_splash"));
-    EXPECT_NE(part("bg_splash"), nk::UnitRect{});
-
-    w->loadSceneNow("Kitchen");
-    frames->canvas().draw(w.world());
-    ASSERT_FALSE(part("tablecloth"));
-    w->prepareScene("Menu");
+// A strip that scrolls brings every column of its picture round, but only the rows the window
+// shows where it stands: it is made its whole width in those rows, prepared from its scene's file
+// or drawn at once, while a backdrop that stands still is made only where it shows.
+// A picture drawn larger all at once (a bounce that overshoots) is not rasterised in that frame: the
+// one held is drawn until the worker has made it at its new size.
+TEST_F(SceneTextures, APictureDrawnLargerIsMadeAtItsNewSizeOnTheWorker) {
+    show("Kitchen");
+    ASSERT_TRUE(holds("coin"));
+    const int coin = w_->sprites().idOf("coin");
+    w_->find("coin")->setLocalScale({2, 2, 1});
+    draw();
+    EXPECT_FALSE(frames_->canvas().sprites().holds(coin, 2)) << "not made in the frame that grew";
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!part("tablecloth") && std::chrono::steady_clock::now() < giveUp) {
+    while (!frames_->canvas().sprites().holds(coin, 2) && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        frames->canvas().draw(w.world());
+        draw();
     }
-    EXPECT_EQ(part("tablecloth"), nk::UnitRect{}) << "prepared";
+    EXPECT_TRUE(frames_->canvas().sprites().holds(coin, 2)) << "made on the worker";
+}
+
+TEST(BigPictures, OneThatScrollsIsMadeItsWholeWidthInTheRowsThatShowAndOneThatStandsStillOnlyWhereItShows) {
+    // The menu's tablecloth: its top 0.76 of 2.76 units shows above a 16:9 window's bottom edge,
+    // which two pixels of 71 for smooth edges round out to 22 of its 71 rows.
+    constexpr float kTopRows = 22.0f / 71;
+    struct Case {
+        const char* how;
+        json object;
+        std::optional<nk::UnitRect> prepared;  // none: made whole
+        nk::UnitRect drawn;
+    };
+    const json cloth{{"type", "SpriteRenderer"}, {"sprite", "tablecloth"}, {"material", "cloth"}};
+    json flipped = cloth;
+    flipped["flipY"] = true;
+    const Case cases[] = {
+        {"standing on its own", {{"name", "cloth"}, {"position", {0, -4.12}}, {"components", {cloth}}},
+         nk::UnitRect{0, 0, 1, kTopRows}, {0, 0, 1, kTopRows}},
+        {"flipped", {{"name", "cloth"}, {"position", {0, -4.12}}, {"components", {flipped}}},
+         nk::UnitRect{0, 1 - kTopRows, 1, 1}, {0, 1 - kTopRows, 1, 1}},
+        {"under a parent, which may move it", {{"name", "cloth"}, {"parent", "stand"}, {"components", {cloth}}},
+         std::nullopt, {0, 0, 1, kTopRows}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        json menu = sceneWith({"bg_splash"});
+        menu["objects"].push_back({{"name", "stand"}, {"position", {0, -4.12}}});
+        menu["objects"].push_back(c.object);
+        SceneFolder folder{{{"Kitchen", sceneWith({"milk"})}, {"Menu", menu}}};
+        HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder.path(), .camera = false}};
+        std::string error;
+        auto frames = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
+        if (!frames) GTEST_SKIP() << "no offscreen frames here: " << error;
+        const auto part = [&](const char* sprite) { return frames->canvas().sprites().partHeld(w->sprites().idOf(sprite)); };
+        const auto expectRows = [](std::optional<nk::UnitRect> got, nk::UnitRect want, const char* when) {
+            ASSERT_TRUE(got) << when;
+            EXPECT_EQ(got->x0, 0) << when;
+            EXPECT_EQ(got->x1, 1) << when;
+            EXPECT_NEAR(got->y0, want.y0, 1e-5) << when;
+            EXPECT_NEAR(got->y1, want.y1, 1e-5) << when;
+        };
+
+        w->loadSceneNow("Menu");
+        frames->canvas().draw(w.world());
+        expectRows(part("tablecloth"), c.drawn, "drawn at once");
+        ASSERT_TRUE(part("bg_splash"));
+        EXPECT_NE(part("bg_splash"), nk::UnitRect{});
+
+        w->loadSceneNow("Kitchen");
+        frames->canvas().draw(w.world());
+        ASSERT_FALSE(part("tablecloth"));
+        w->prepareScene("Menu");
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!part("tablecloth") && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            frames->canvas().draw(w.world());
+        }
+        if (c.prepared)
+            expectRows(part("tablecloth"), *c.prepared, "prepared");
+        else
+            EXPECT_EQ(part("tablecloth"), nk::UnitRect{}) << "prepared";
+    }
 }
 
 namespace {
@@ -212,15 +264,50 @@ TEST(SceneSprites, AreTheTextsOfTheSceneFileThatNameSprites) {
 
 namespace {
 
-std::vector<Uint8> pixelsOf(nk::SdlCanvas& canvas) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(canvas.renderer(), &w, &h);
-    std::vector<Uint8> pixels(size_t(w) * size_t(h) * 3);
-    SDL_RenderReadPixels(canvas.renderer(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), w * 3);
-    return pixels;
+std::vector<Uint8> pixelsOf(nk::SdlOffscreen& frames, HeadlessWorld& w, std::string& error) {
+    frames.canvas().draw(w.world());
+    const std::string path = w.dataDir() + "/frame.png";
+    if (!frames.canvas().savePng(path, error)) return {};
+    nk::SurfacePtr shot(IMG_Load(path.c_str()));
+    const auto* pixels = static_cast<const Uint8*>(shot->pixels);
+    return {pixels, pixels + size_t(shot->h) * size_t(shot->pitch)};
 }
 
 }  // namespace
+
+// Cut to its rows, the tablecloth scrolls by seamlessly, the same pixels as made whole; should it
+// come to show more rows (it moved up), it is made whole.
+TEST(BigPictures, AScrollingStripCutToItsRowsLooksAsItDoesWholeAndIsMadeWholeWhenMoreShows) {
+    json menu = sceneWith({});
+    menu["objects"].push_back(
+        {{"name", "cloth"}, {"components", {{{"type", "SpriteRenderer"}, {"sprite", "tablecloth"}, {"material", "cloth"}}}}});
+    SceneFolder folder{{{"Menu", menu}}};
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder.path(), .camera = false}};
+    w->loadSceneNow("Menu");
+    w->materials().setOffset("cloth", {0.3f, 0});  // the seam on screen
+    nk::Object* cloth = w->find("cloth");
+    const int id = w->sprites().idOf("tablecloth");
+    std::string error;
+
+    auto whole = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
+    if (!whole) GTEST_SKIP() << "no offscreen frames here: " << error;
+    whole->canvas().draw(w.world());  // every row shows
+    ASSERT_EQ(whole->canvas().sprites().partHeld(id), nk::UnitRect{});
+    cloth->setLocalPosition({0, -4.12f, 0});
+    const std::vector<Uint8> madeWhole = pixelsOf(*whole, w, error);
+    whole.reset();
+
+    auto cut = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
+    ASSERT_TRUE(cut) << error;
+    const std::vector<Uint8> madeCut = pixelsOf(*cut, w, error);
+    ASSERT_NE(cut->canvas().sprites().partHeld(id), nk::UnitRect{});
+    ASSERT_FALSE(madeWhole.empty()) << error;
+    EXPECT_TRUE(madeCut == madeWhole);
+
+    cloth->setLocalPosition({0, -3, 0});
+    cut->canvas().draw(w.world());
+    EXPECT_EQ(cut->canvas().sprites().partHeld(id), nk::UnitRect{});
+}
 
 // Small pictures made together share a page, drawn as one; a big one has its own texture. After a
 // change that lets most of a page go, what is left on it moves to a page of its own, looking the same.
@@ -242,16 +329,14 @@ TEST(SharedPages, HoldTheSmallPicturesMadeTogetherAndAMostlyEmptyPageIsPackedAga
     EXPECT_NE(texture("bg_kitchen"), page);
 
     w->loadSceneNow("Larder");
-    canvas.draw(w.world());
-    const std::vector<Uint8> before = pixelsOf(canvas);
+    const std::vector<Uint8> before = pixelsOf(*frames, w, error);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (texture("coin") == page && std::chrono::steady_clock::now() < giveUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         canvas.draw(w.world());
     }
     EXPECT_NE(texture("coin"), page) << "left alone on a page mostly let go";
-    canvas.draw(w.world());
-    EXPECT_EQ(pixelsOf(canvas), before) << "the coin looks the same from its new page";
+    EXPECT_EQ(pixelsOf(*frames, w, error), before) << "the coin looks the same from its new page";
 }
 
 // A PNG is drawn at its own size, whatever the screen: small ones share a page all the same.

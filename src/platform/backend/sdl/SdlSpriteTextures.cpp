@@ -29,6 +29,15 @@ SDL_Texture* textureOf(const TexturePtr& own, const std::shared_ptr<TexturePage>
     return own ? own.get() : page->texture.get();
 }
 
+// Rows y0..y1 of a picture `pixelsHigh` high, out to its whole pixels so they come out as the
+// whole picture's would, and its whole width; all of it when they hold none of it.
+UnitRect rowsOf(float y0, float y1, float pixelsHigh) {
+    const float rows = std::max(1.0f, std::round(pixelsHigh));
+    y0 = std::clamp(std::floor(y0 * rows) / rows, 0.0f, 1.0f);
+    y1 = std::clamp(std::ceil(y1 * rows) / rows, 0.0f, 1.0f);
+    return y1 > y0 ? UnitRect{0, y0, 1, y1} : UnitRect{};
+}
+
 double msSince(Uint64 start) {
     return double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
@@ -80,7 +89,7 @@ Vec2 SdlSpriteTextures::size(World& world, int id) {
     return size;
 }
 
-RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::optional<UnitRect> needed) {
+RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::optional<UnitRect> needed, bool scrolls) {
     const Vec2 worldSize = size(world, id);
     const Vec2 whole = worldSize * (view_.pixelsPerUnit * float(rasterScale));
     UnitRect part;
@@ -88,7 +97,10 @@ RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::
     // Only a picture with more pixels than the screen (a backdrop) is worth cutting: one a little
     // taller than the screen (a list's back) soon shows the rest as it slides in, and making it again
     // whole then costs that frame.
-    if (!path.ends_with(".png") && whole.x * whole.y > view_.size.x * view_.size.y) {
+    if (path.ends_with(".png")) {
+    } else if (scrolls) {
+        if (needed) part = *needed;
+    } else if (whole.x * whole.y > view_.size.x * view_.size.y) {
         // What the screen shows of it centred on the view, a few pixels wider for smooth edges.
         const Vec2 half = view_.size * (0.5f / view_.pixelsPerUnit) + Vec2{kEdgePixels, kEdgePixels} * (1 / view_.pixelsPerUnit);
         const UnitRect centred{0.5f + (view_.eye.x - half.x) / worldSize.x, 0.5f - (view_.eye.y + half.y) / worldSize.y,
@@ -105,12 +117,13 @@ RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::
 }
 
 UnitRect SdlSpriteTextures::neededFor(World& world, const DrawCommand& c, int quadCount) {
-    // It shows more than the part it was made for, or soon will: a picture that moves or scrolls
-    // across the screen is made whole, once, rather than a little wider every frame.
-    if (c.scrolls || c.particleCount > 0 || textures_.count({c.spriteId, c.rasterScale})) return UnitRect{};
+    // It shows more than the part it was made for: a picture that moves across the screen (a
+    // system's particles) is made whole, once, rather than a little wider every frame.
+    if (c.particleCount > 0 || textures_.count({c.spriteId, c.rasterScale})) return UnitRect{};
     UnitRect needed = visiblePart(c.quads.data(), quadCount, view_.size);
     // Pixels past the visible edge keep the linear filter from fading the screen's border.
     const Vec2 whole = size(world, c.spriteId) * (view_.pixelsPerUnit * float(c.rasterScale));
+    if (c.scrolls) return rowsOf(needed.y0 - kEdgePixels / whole.y, needed.y1 + kEdgePixels / whole.y, whole.y);
     if (whole.x > 0 && whole.y > 0)
         needed = {needed.x0 - kEdgePixels / whole.x, needed.y0 - kEdgePixels / whole.y, needed.x1 + kEdgePixels / whole.x,
                   needed.y1 + kEdgePixels / whole.y};
@@ -126,13 +139,23 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCo
         return {textureOf(it->second.own, it->second.page), it->second.part, it->second.frame, it->second.opaque,
                 it->second.content};
     if (failed_.count(c.spriteId)) return {};
+    // Drawn at a new size (a bounce that overshoots, a pulse): the picture at that size is made on
+    // the worker, and the one held drawn meanwhile, a little soft for a few frames, rather than
+    // rasterised in this one.
+    if (it == textures_.end() && !c.scrolls)
+        for (auto other = textures_.lower_bound({c.spriteId, 0}); other != textures_.end() && other->first.first == c.spriteId; ++other)
+            if (other->second.part == UnitRect{}) {
+                prepare(world, c.spriteId, c.rasterScale, std::nullopt);
+                return {textureOf(other->second.own, other->second.page), other->second.part, other->second.frame,
+                        other->second.opaque, other->second.content};
+            }
     // The frame's first picture not yet made: the frame's others are gathered with it, to share a page.
     if (drawing_) {
         prepareDrawn(world, *drawing_);
         queueGathered();
         drawing_ = nullptr;
     }
-    const RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, quadCount));
+    const RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, quadCount), c.scrolls);
 
     // Made ahead and waiting for its turn to upload: it is its turn.
     for (auto made = toUpload_.begin(); made != toUpload_.end(); ++made)
@@ -199,7 +222,7 @@ void SdlSpriteTextures::makeAhead(World& world, Vec2 pixels) {
     setView(list.view());
     for (const DrawCommand& c : list.commands()) {
         if (c.kind != DrawCommand::Kind::sprite) continue;
-        RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount));
+        RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount), c.scrolls);
         if (job.part != UnitRect{}) rasteriser_.queue(std::move(job));  // a backdrop, cut to what shows
         else if (!onItsWay(job.key)) gathered_.push_back(std::move(job));
     }
@@ -211,10 +234,10 @@ bool SdlSpriteTextures::onItsWay(std::pair<int, int> key) const {
            std::any_of(gathered_.begin(), gathered_.end(), [&](const RasterJob& job) { return job.key == key; });
 }
 
-void SdlSpriteTextures::prepare(World& world, int id, int rasterScale, bool scrolls) {
+void SdlSpriteTextures::prepare(World& world, int id, int rasterScale, std::optional<UnitRect> scrollingRows) {
     const std::pair<int, int> key{id, rasterScale};
     if (id < 0 || textures_.count(key) || failed_.count(id) || onItsWay(key)) return;
-    gathered_.push_back(jobFor(world, id, rasterScale, scrolls ? std::optional(UnitRect{}) : std::nullopt));
+    gathered_.push_back(jobFor(world, id, rasterScale, scrollingRows, scrollingRows.has_value()));
 }
 
 void SdlSpriteTextures::prepareDrawn(World& world, const std::vector<DrawCommand>& frame) {
@@ -226,7 +249,7 @@ void SdlSpriteTextures::prepareDrawn(World& world, const std::vector<DrawCommand
         last = key;
         if (c.spriteId < 0 || textures_.count(key) || failed_.count(c.spriteId) || onItsWay(key)) continue;
         // A picture cut to what shows (a backdrop) is made when it is drawn, as before.
-        RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount));
+        RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount), false);
         if (job.part == UnitRect{}) gathered_.push_back(std::move(job));
     }
 }
@@ -252,16 +275,28 @@ void SdlSpriteTextures::repackSparsePages(World& world) {
     for (const auto& [key, held] : textures_) {
         if (!held.page || places_.count(key)) continue;
         if (used[held.page.get()] * 2 < size_t(held.page->width) * size_t(held.page->height) * 4)
-            gathered_.push_back(jobFor(world, key.first, key.second, UnitRect{}));
+            gathered_.push_back(jobFor(world, key.first, key.second, UnitRect{}, false));
     }
     queueGathered();
+}
+
+UnitRect SdlSpriteTextures::rowsShown(World& world, int id, const std::optional<SceneLoader::Placed>& at) {
+    const Vec2 worldSize = size(world, id);
+    if (!at || at->scale.y == 0 || worldSize.y <= 0) return UnitRect{};
+    // Row v of the picture (0 its top) stands at y = position.y + height * (0.5 - v); a flipped
+    // picture's height is negative.
+    const float height = worldSize.y * at->scale.y;
+    const float half = (view_.size.y * 0.5f + kEdgePixels) / view_.pixelsPerUnit;
+    const float top = 0.5f - (view_.eye.y + half - at->position.y) / height;
+    const float bottom = 0.5f - (view_.eye.y - half - at->position.y) / height;
+    return rowsOf(std::min(top, bottom), std::max(top, bottom), worldSize.y * std::abs(at->scale.y) * view_.pixelsPerUnit);
 }
 
 void SdlSpriteTextures::prepareEnlarged(World& world) {
     for (const SpriteRenderer* r : world.componentsOf<SpriteRenderer>())
         if (!r->destroyed())
             if (const int rasterScale = rasterScaleOf(r->object()); rasterScale != 1)
-                prepare(world, r->sprite.id, rasterScale, false);
+                prepare(world, r->sprite.id, rasterScale, std::nullopt);
 }
 
 void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>& frame) {
@@ -275,11 +310,15 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     for (const World::PreparedScene& p : world.preparedScenes()) {
         if (!queuedScenes_.insert({p.name, p.duringLoad}).second) continue;
         const SceneLoader::Pictures& pictures = world.scenes().picturesOf(p.name);
-        for (int id : pictures.sprites) prepare(world, id, 1, pictures.scrolling.count(id) > 0);
+        for (int id : pictures.sprites) {
+            const auto scrolling = pictures.scrolling.find(id);
+            prepare(world, id, 1,
+                    scrolling == pictures.scrolling.end() ? std::nullopt : std::optional(rowsShown(world, id, scrolling->second)));
+        }
     }
     for (const World::PreparedSprite& p : world.preparedSprites()) {
         if (askedLately(world, p)) {
-            if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, false);
+            if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, std::nullopt);
         } else if (queuedSprites_.erase({p.id, p.duringLoad})) {
             letGoUnlessUsed(world, frame, p.id);
         }

@@ -2,7 +2,8 @@
 // ones on shared pages), one picture for each sprite and raster scale, at the size they are drawn (100 SVG units are one world unit,
 // times the screen's pixels per unit, times the raster scale); a new pixel density rasterises
 // afresh. A picture with more pixels than the screen (a backdrop) is rasterised only where it shows, and
-// again, whole, should it ever show more (it moves); one that scrolls is made whole.
+// again, whole, should it ever show more (it moves); one that scrolls is made its whole width, but
+// only in the rows the window's shape shows of it.
 //
 // Textures follow the scenes: the pictures of a scene the world prepares are made on a worker
 // thread and uploaded a few a frame while the current scene still shows, so the change itself
@@ -26,6 +27,7 @@
 #include "platform/core/Vec.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/ScreenView.h"
+#include "platform/scenes/SceneLoader.h"
 
 namespace nk {
 
@@ -77,17 +79,21 @@ private:
         size_t bytes = 0;
     };
     // `needed`: the part that must show; a picture with more pixels than the screen gets only that and what
-    // the screen shows of it when it is centred on the view, a smaller one all of itself.
-    RasterJob jobFor(World& world, int spriteId, int rasterScale, std::optional<UnitRect> needed);
+    // the screen shows of it when it is centred on the view, a smaller one all of itself. One that
+    // `scrolls` gets `needed` as it is (its rows that show: every column comes round), or all of itself.
+    RasterJob jobFor(World& world, int spriteId, int rasterScale, std::optional<UnitRect> needed, bool scrolls);
     // The part of the picture the command's quads show, with a few pixels round it.
     UnitRect neededFor(World& world, const DrawCommand& command, int quadCount);
     Picture upload(World& world, Rastered made);
     bool waitingToUpload(std::pair<int, int> key) const;
     // Waiting to upload, laid out on a page, or gathered to be.
     bool onItsWay(std::pair<int, int> key) const;
-    // Queues the picture unless it is held, failed or waiting to upload. `scrolls`: drawn through a
-    // material, so made whole.
-    void prepare(World& world, int spriteId, int rasterScale, bool scrolls);
+    // Queues the picture unless it is held, failed or on its way. `scrollingRows`: it is drawn
+    // through a material, and these rows of it show.
+    void prepare(World& world, int spriteId, int rasterScale, std::optional<UnitRect> scrollingRows);
+    // The rows of a scrolling picture that the view shows where the scene's file stands it, a few
+    // pixels more for smooth edges; all of them when the file cannot say where.
+    UnitRect rowsShown(World& world, int spriteId, const std::optional<SceneLoader::Placed>& at);
     // The frame's small pictures that are neither held nor on their way: made together, they share a page.
     void prepareDrawn(World& world, const std::vector<DrawCommand>& frame);
     // Lays the pictures queued since the last call out on new pages and hands them to the rasteriser.
