@@ -71,6 +71,7 @@ void SdlSpriteTextures::setView(const ScreenView& view) {
     bytes_ = 0;
     toUpload_.clear();
     places_.clear();
+    moving_.clear();
     rasteriser_.clear();
     queuedScenes_.clear();  // prepare again at the new size
     queuedSprites_.clear();
@@ -273,9 +274,11 @@ void SdlSpriteTextures::repackSparsePages(World& world) {
         if (held.page) used[held.page.get()] += held.bytes;
     for (const auto& [key, place] : places_) used[place.page.get()] += size_t(place.rect.w) * size_t(place.rect.h) * 4;
     for (const auto& [key, held] : textures_) {
-        if (!held.page || places_.count(key)) continue;
-        if (used[held.page.get()] * 2 < size_t(held.page->width) * size_t(held.page->height) * 4)
+        if (!held.page || moving_.count(key)) continue;
+        if (used[held.page.get()] * 2 < size_t(held.page->width) * size_t(held.page->height) * 4) {
             gathered_.push_back(jobFor(world, key.first, key.second, UnitRect{}, false));
+            moving_.insert(key);
+        }
     }
     queueGathered();
 }
@@ -303,6 +306,7 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     if (world.sceneLoads() != sceneLoadsSeen_) {
         keepOnly(world, frame);
         prepareEnlarged(world);
+        queueGathered();
         sceneLoadsSeen_ = world.sceneLoads();
         std::erase_if(queuedScenes_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
         std::erase_if(queuedSprites_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
@@ -315,10 +319,12 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
             prepare(world, id, 1,
                     scrolling == pictures.scrolling.end() ? std::nullopt : std::optional(rowsShown(world, id, scrolling->second)));
         }
+        queueGathered();  // a page for each scene's pictures: they go together
     }
     for (const World::PreparedSprite& p : world.preparedSprites()) {
         if (askedLately(world, p)) {
             if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, std::nullopt);
+            queueGathered();  // each comes and goes alone
         } else if (queuedSprites_.erase({p.id, p.duringLoad})) {
             letGoUnlessUsed(world, frame, p.id);
         }
@@ -332,8 +338,8 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     size_t uploaded = 0;
     while (uploaded < toUpload_.size() && msSince(start) < kUploadBudgetMs) {
         Rastered& made = toUpload_[uploaded++];
-        // A held picture comes again only to move to a new page.
-        if (!textures_.count(made.key) || places_.count(made.key)) upload(world, std::move(made));
+        // A held picture comes again only to move off a page mostly let go.
+        if (!textures_.count(made.key) || moving_.erase(made.key)) upload(world, std::move(made));
     }
     toUpload_.erase(toUpload_.begin(), toUpload_.begin() + std::ptrdiff_t(uploaded));
 }
@@ -357,6 +363,7 @@ void SdlSpriteTextures::letGoUnlessUsed(World& world, const std::vector<DrawComm
     }
     std::erase_if(toUpload_, [id](const Rastered& made) { return made.key.first == id; });
     std::erase_if(places_, [id](const auto& place) { return place.first.first == id; });
+    std::erase_if(moving_, [id](const auto& key) { return key.first == id; });
 }
 
 void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& frame) {
@@ -375,6 +382,7 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
     }
     std::erase_if(toUpload_, [&](const Rastered& made) { return !kept.count(made.key.first); });
     std::erase_if(places_, [&](const auto& place) { return !kept.count(place.first.first); });
+    std::erase_if(moving_, [&](const auto& key) { return !kept.count(key.first); });
     repackSparsePages(world);
     returnFreedMemory();
 }

@@ -119,6 +119,7 @@ private:
     std::vector<Rastered> toUpload_;  // finished, not yet uploaded
     std::vector<RasterJob> gathered_;  // to queue together
     std::map<std::pair<int, int>, PagePlace> places_;  // on a page, not yet uploaded
+    std::set<std::pair<int, int>> moving_;              // held, made again to move off a page mostly let go
     const std::vector<DrawCommand>* drawing_ = nullptr;  // the frame being drawn, until a picture it draws is missing
     uint64_t sceneLoadsSeen_ = 0;
     std::set<std::pair<std::string, uint64_t>> queuedScenes_;  // prepared scenes already queued

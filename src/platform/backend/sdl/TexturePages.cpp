@@ -105,19 +105,21 @@ std::vector<std::optional<PagePlace>> layOutPages(const std::vector<PictureSize>
         if (sizes[i].width > 0 && sizes[i].height > 0 && sizes[i].width + 2 * kPad <= kLargestShared &&
             sizes[i].height + 2 * kPad <= kLargestShared)
             shared.push_back(i);
+    if (shared.size() < 2) return std::vector<std::optional<PagePlace>>(sizes.size());  // alone, it is as well off on its own
     // A few orders and widths, kept the best: the fewest pages, then the fewest pixels.
     using Longer = bool (*)(PictureSize, PictureSize);
     const Longer orders[] = {
         [](PictureSize a, PictureSize b) { return a.height > b.height; },
         [](PictureSize a, PictureSize b) { return a.width > b.width; },
         [](PictureSize a, PictureSize b) { return a.width * a.height > b.width * b.height; },
+        [](PictureSize a, PictureSize b) { return std::max(a.width, a.height) > std::max(b.width, b.height); },
     };
     std::vector<std::optional<PagePlace>> best;
     std::pair<size_t, size_t> bestCost{SIZE_MAX, SIZE_MAX};
     for (const Longer longer : orders) {
         std::vector<size_t> order = shared;
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return longer(sizes[a], sizes[b]); });
-        for (int width = kLargestShared; width <= kPageSide; width += kLargestShared / 2) {
+        for (int width = kLargestShared; width <= kPageSide; width += kLargestShared / 8) {
             std::vector<std::optional<PagePlace>> places = layOut(sizes, order, width);
             std::vector<const TexturePage*> pages;
             size_t pixels = 0;
