@@ -87,15 +87,12 @@ void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteS
     view_ = ScreenView::of(*camera, screenPixels);
 
     gatherDrawables(world);
-    for (size_t i = 0; i < drawables_.size(); ++i) {  // creation order
-        const Entry& d = drawables_[i];
+    for (const Entry& d : drawables_) {  // creation order
         if (!d.component->isActiveAndEnabled()) continue;
-        entries_.push_back({sortingOrderOf(d), d.kind, d.component, i});
+        entries_.push_back({sortingOrderOf(d), d.kind, d.component});
     }
-    // Creation order breaks ties, so no stable sort (which takes a buffer every frame) is needed.
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.created < b.created;
-    });
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.sortingOrder < b.sortingOrder; });
     for (const Entry& e : entries_) {
         switch (e.kind) {
             case Entry::Kind::sprite: addSprite(world, static_cast<const SpriteRenderer&>(*e.component), spriteSize); break;

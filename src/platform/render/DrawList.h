@@ -111,7 +111,6 @@ private:
         int sortingOrder;
         enum class Kind { sprite, text, particles } kind;
         const Component* component;
-        size_t created = 0;  // its place in creation order, the tie-break
     };
     void gatherDrawables(const World& world);
     static int sortingOrderOf(const Entry& e);

@@ -176,11 +176,17 @@ void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect f
         const float sx = 1 / (frame.x1 - frame.x0), sy = 1 / (frame.y1 - frame.y0);
         for (Vertex& v : quad.corners) v.uv = {(v.uv.x - frame.x0) * sx, (v.uv.y - frame.y0) * sy};
     }
-    const int base = int(vertices_.size());
-    const auto& c = quad.corners;
-    const auto vertex = [color](const Vertex& v) { return SDL_Vertex{{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}}; };
-    vertices_.insert(vertices_.end(), {vertex(c[0]), vertex(c[1]), vertex(c[2]), vertex(c[3])});
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    // Written in place: hundreds of quads a frame.
+    const size_t base = vertices_.size(), at = indices_.size();
+    vertices_.resize(base + 4);
+    indices_.resize(at + 6);
+    for (size_t i = 0; i < 4; ++i) {
+        const Vertex& v = quad.corners[i];
+        vertices_[base + i] = {{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}};
+    }
+    const int b = int(base);
+    const int corners[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+    std::copy(corners, corners + 6, indices_.begin() + std::ptrdiff_t(at));
 }
 
 bool SdlCanvas::coversScreen(World& world, const DrawCommand& c, Vec2 screen) {
