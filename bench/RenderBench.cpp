@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/backend/sdl/SdlOffscreen.h"
+#include "platform/core/Object.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
@@ -91,5 +93,33 @@ void BM_DrawSvgSceneOffscreen(benchmark::State& state) {
     if (SDL_GetRendererInfo(canvas.renderer(), &info) == 0) state.SetLabel(info.name);
 }
 BENCHMARK(BM_DrawSvgSceneOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Drawing, offscreen at 1080p, the menu with its rate-us card open: a pop-up's veil over the whole
+// screen, the card and its words above it.
+void BM_DrawMenuWithItsCardOpenOffscreen(benchmark::State& state) {
+    testing_support::HeadlessOptions options;
+    options.screen = kFullHd;
+    testing_support::HeadlessWorld w(options);
+    std::string error;
+    auto frames = nk::SdlOffscreen::open(w.world(), kFullHd, error);
+    if (!frames) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    w->prefs().setInt("RateUsPanel", 1);  // the menu opens no card itself
+    w->loadSceneNow("MainMenu");
+    w.advanceSeconds(2);  // the buttons are in
+    w->find("RateUsPanel")->setActive(true);
+    w.advanceSeconds(1);
+    nk::SdlCanvas& canvas = frames->canvas();
+    canvas.draw(w.world());  // rasterise every picture once, outside the timing
+    canvas.finish();
+    for (auto _ : state) {
+        w.step();
+        canvas.draw(w.world());
+        canvas.finish();
+    }
+}
+BENCHMARK(BM_DrawMenuWithItsCardOpenOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -27,6 +27,13 @@ void s1::Awake() {
         if (auto* music = holder->getComponent<nk::AudioSource>(); music && !music->isPlaying()) music->Play();
 }
 
+void s1::Start() {
+    // Play and home go straight to the balloons and the menu, not through the loading screen: their
+    // pictures and words are made while the title shows, so either way draws at once.
+    world().prepareScene("Scene7");
+    world().prepareScene("MainMenu");
+}
+
 void s1::Update() {
     world().setScreenOrientation(nk::ScreenOrientation::LandscapeLeft);
     if (world().input().pressed(nk::Key::PutBack)) home();  // Escape, with nothing to put back

@@ -130,6 +130,17 @@ TEST(Title, HomeAndEscapeLeadBackToTheMenu) {
     }
 }
 
+TEST(Title, TheScenesPlayAndHomeLeadToArePreparedWhileTheTitleShows) {
+    TitleFlow f;
+    f.hop("Title");
+    f.w.step();
+    const auto& prepared = f.w->preparedScenes();
+    for (const char* scene : {"Scene7", "MainMenu"})
+        EXPECT_TRUE(std::any_of(prepared.begin(), prepared.end(), [&](const nk::World::PreparedScene& p) {
+            return p.name == scene && p.duringLoad == f.w->sceneLoads();
+        })) << scene;
+}
+
 TEST(Title, LeavesFullScreenOnlyWhereAGrownUpAllowedItAndAsksForLandscape) {
     for (const bool allowed : {false, true}) {
         TitleFlow f;

@@ -142,6 +142,23 @@ TEST_F(SceneTextures, APictureNoLongerAskedForStaysWhileAScenePreparedBeforeTheL
 // A strip that scrolls brings every column of its picture round, but only the rows the window
 // shows where it stands: it is made its whole width in those rows, prepared from its scene's file
 // or drawn at once, while a backdrop that stands still is made only where it shows.
+// A picture drawn larger all at once (a bounce that overshoots) is not rasterised in that frame: the
+// one held is drawn until the worker has made it at its new size.
+TEST_F(SceneTextures, APictureDrawnLargerIsMadeAtItsNewSizeOnTheWorker) {
+    show("Kitchen");
+    ASSERT_TRUE(holds("coin"));
+    const int coin = w_->sprites().idOf("coin");
+    w_->find("coin")->setLocalScale({2, 2, 1});
+    draw();
+    EXPECT_FALSE(frames_->canvas().sprites().holds(coin, 2)) << "not made in the frame that grew";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!frames_->canvas().sprites().holds(coin, 2) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        draw();
+    }
+    EXPECT_TRUE(frames_->canvas().sprites().holds(coin, 2)) << "made on the worker";
+}
+
 TEST(BigPictures, OneThatScrollsIsMadeItsWholeWidthInTheRowsThatShowAndOneThatStandsStillOnlyWhereItShows) {
     // The menu's tablecloth: its top 0.76 of 2.76 units shows above a 16:9 window's bottom edge,
     // which two pixels of 71 for smooth edges round out to 22 of its 71 rows.

@@ -88,8 +88,10 @@ void SdlCanvas::draw(World& world) {
     const auto& commands = list_.commands();
     const std::optional<size_t> backdrop = firstShown(world, {float(w), float(h)});
     const size_t first = backdrop.value_or(0);
+    const float clearShade = findVeils(world, {float(w), float(h)});
     if (!backdrop) {
-        SDL_SetRenderDrawColor(r, kClear.r, kClear.g, kClear.b, kClear.a);
+        const SDL_Color clear = shaded(kClear, clearShade);
+        SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(r);
     }
     // A whole picture stays as it is for the frame: a run of it (a system's particles) looks it up once.
@@ -97,6 +99,7 @@ void SdlCanvas::draw(World& world) {
     SdlSpriteTextures::Picture whole;
     for (size_t at = first; at < commands.size(); ++at) {
         const DrawCommand& c = commands[at];
+        if (shades_[at] == kVeil) continue;  // drawn into what it covers
         SDL_Texture* texture = nullptr;
         Quad placedText;
         const Quad* quads = c.quads.data();
@@ -131,6 +134,7 @@ void SdlCanvas::draw(World& world) {
         SDL_Color color = colorOf(c.color);
         if (color.a == 0) continue;  // rounds to nothing on screen
         if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
+        color = shaded(color, shades_[at]);
         // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
         const bool blend = !(opaque && color.a == 0xFF);
         // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less:
@@ -169,26 +173,52 @@ void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect p
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
+bool SdlCanvas::coversScreen(World& world, const DrawCommand& c, Vec2 screen) {
+    if (c.kind != DrawCommand::Kind::sprite || c.clip || c.quadCount != 1) return false;
+    const auto& corners = c.quads[0].corners;
+    float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+    for (const Vertex& v : corners) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    const bool upright = std::abs(corners[0].position.y - corners[1].position.y) < 1e-3f &&
+                         std::abs(corners[0].position.x - corners[3].position.x) < 1e-3f;
+    // A backdrop fitted to the screen lands a hair inside it or out (the camera's float sums):
+    // every pixel's centre is covered all the same.
+    constexpr float edge = 0.01f;
+    if (!upright || x0 > edge || y0 > edge || x1 < screen.x - edge || y1 < screen.y - edge) return false;
+    return sprites_->texture(world, c, 1).opaque;
+}
+
 std::optional<size_t> SdlCanvas::firstShown(World& world, Vec2 screen) {
     const auto& commands = list_.commands();
-    for (size_t i = commands.size(); i-- > 0;) {
-        const DrawCommand& c = commands[i];
-        if (c.kind != DrawCommand::Kind::sprite || c.clip || c.quadCount != 1 || colorOf(c.color).a != 0xFF) continue;
-        const auto& corners = c.quads[0].corners;
-        float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
-        for (const Vertex& v : corners) {
-            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
-            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
-        }
-        const bool upright = std::abs(corners[0].position.y - corners[1].position.y) < 1e-3f &&
-                             std::abs(corners[0].position.x - corners[3].position.x) < 1e-3f;
-        // A backdrop fitted to the screen lands a hair inside it or out (the camera's float sums):
-        // every pixel's centre is covered all the same.
-        constexpr float edge = 0.01f;
-        if (!upright || x0 > edge || y0 > edge || x1 < screen.x - edge || y1 < screen.y - edge) continue;
-        if (sprites_->texture(world, c, 1).opaque) return i;
-    }
+    for (size_t i = commands.size(); i-- > 0;)
+        if (colorOf(commands[i].color).a == 0xFF && coversScreen(world, commands[i], screen)) return i;
     return std::nullopt;
+}
+
+float SdlCanvas::findVeils(World& world, Vec2 screen) {
+    const auto& commands = list_.commands();
+    shades_.assign(commands.size(), 1);
+    float shade = 1;
+    for (size_t i = commands.size(); i-- > 0;) {
+        const SDL_Color color = colorOf(commands[i].color);
+        const bool veil = color.r == 0 && color.g == 0 && color.b == 0 && color.a != 0 && color.a != 0xFF &&
+                          coversScreen(world, commands[i], screen);
+        if (veil) {
+            shades_[i] = kVeil;
+            shade *= 1 - float(color.a) / 255;
+        } else {
+            shades_[i] = shade;
+        }
+    }
+    return shade;
+}
+
+SDL_Color SdlCanvas::shaded(SDL_Color color, float shade) {
+    if (shade == 1) return color;
+    auto times = [shade](Uint8 v) { return Uint8(std::lround(float(v) * shade)); };
+    return {times(color.r), times(color.g), times(color.b), color.a};
 }
 
 bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part) {

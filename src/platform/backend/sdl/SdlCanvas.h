@@ -41,9 +41,16 @@ private:
     // True when the quad puts one texel of the texture (which holds `part` of its picture) on
     // each pixel, texel edges on pixel edges.
     static bool texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part);
+    // An upright picture with no see-through pixel over the whole screen.
+    bool coversScreen(World& world, const DrawCommand& command, Vec2 screen);
     // The first command that shows: the last opaque picture that covers the whole screen, if any
     // (then nothing below it, nor the clear, is drawn).
     std::optional<size_t> firstShown(World& world, Vec2 screen);
+    // A pop-up's veil (a picture over the whole screen, tinted see-through black) is not blended
+    // over every pixel, which on a software rasteriser costs as much as a backdrop: what it covers
+    // is drawn that much darker instead, which looks the same. Fills `shades_`; returns the clear's.
+    float findVeils(World& world, Vec2 screen);
+    static SDL_Color shaded(SDL_Color color, float shade);
     void setClip(const std::optional<ScreenRect>& clip);
     // `content`: the part of the picture to draw; `part`: the part the texture holds.
     void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect part = {});
@@ -61,6 +68,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::optional<ScreenRect> clip_;
+    static constexpr float kVeil = -1;
+    std::vector<float> shades_;  // each command's darkening by the veils above it, or kVeil
 };
 
 }  // namespace nk

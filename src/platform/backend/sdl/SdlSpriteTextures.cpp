@@ -132,6 +132,15 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCo
                                   contains(it->second.part, visiblePart(c.quads.data(), quadCount, view_.size))))
         return {it->second.texture.get(), it->second.part, it->second.opaque, it->second.content};
     if (failed_.count(c.spriteId)) return {};
+    // Drawn at a new size (a bounce that overshoots, a pulse): the picture at that size is made on
+    // the worker, and the one held drawn meanwhile, a little soft for a few frames, rather than
+    // rasterised in this one.
+    if (it == textures_.end() && !c.scrolls)
+        for (auto other = textures_.lower_bound({c.spriteId, 0}); other != textures_.end() && other->first.first == c.spriteId; ++other)
+            if (other->second.part == UnitRect{}) {
+                prepare(world, c.spriteId, c.rasterScale, std::nullopt);
+                return {other->second.texture.get(), other->second.part, other->second.opaque, other->second.content};
+            }
     const RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, quadCount), c.scrolls);
 
     // Made ahead and waiting for its turn to upload: it is its turn.
