@@ -28,8 +28,9 @@ void s1::Awake() {
 }
 
 void s1::Start() {
-    // Home goes straight to the menu, not through the loading screen: its pictures and words are
-    // made while the title shows, so the way home draws at once.
+    // Play and home go straight to the balloons and the menu, not through the loading screen: their
+    // pictures and words are made while the title shows, so either way draws at once.
+    world().prepareScene("Scene7");
     world().prepareScene("MainMenu");
 }
 

@@ -130,14 +130,15 @@ TEST(Title, HomeAndEscapeLeadBackToTheMenu) {
     }
 }
 
-TEST(Title, TheMenuHomeLeadsToIsPreparedWhileTheTitleShows) {
+TEST(Title, TheScenesPlayAndHomeLeadToArePreparedWhileTheTitleShows) {
     TitleFlow f;
     f.hop("Title");
     f.w.step();
     const auto& prepared = f.w->preparedScenes();
-    EXPECT_TRUE(std::any_of(prepared.begin(), prepared.end(), [&](const nk::World::PreparedScene& p) {
-        return p.name == "MainMenu" && p.duringLoad == f.w->sceneLoads();
-    }));
+    for (const char* scene : {"Scene7", "MainMenu"})
+        EXPECT_TRUE(std::any_of(prepared.begin(), prepared.end(), [&](const nk::World::PreparedScene& p) {
+            return p.name == scene && p.duringLoad == f.w->sceneLoads();
+        })) << scene;
 }
 
 TEST(Title, LeavesFullScreenOnlyWhereAGrownUpAllowedItAndAsksForLandscape) {
