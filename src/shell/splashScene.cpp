@@ -27,21 +27,29 @@ void splashScene::describe(nk::Describe<splashScene>& d) {
 void splashScene::Start() {
     // Every later change passes through the loading screen: its pictures, and those of the scene
     // this screen leads to, are made while this one shows, so neither change stutters.
-    if (NextSceneName.empty()) world().prepareScene(1);
-    else world().prepareScene(NextSceneName);
     world().prepareScene("Loading");
     if (PrefsDeleteAll) {
         world().log("PrefsDeleteAll: deleting every saved preference");
         world().prefs().deleteAll();
     }
     if (Splash) {
+        PrepareRequestedScene();
         StartSequence(NextScene());
     } else {
         // Children expect a bar that moves while they wait, and that is full when the wait ends.
         AnimHandle();
         adComing_ = passBringsAnAd();
+        // A pass with an ad makes the next scene's pictures once the ad has closed, so the ad's card
+        // and the whole next scene are never held together.
+        nextWaitsForAd_ = adComing_;
+        if (!nextWaitsForAd_) PrepareRequestedScene();
         StartSequence(LoadNextScene());
     }
+}
+
+void splashScene::PrepareRequestedScene() {
+    if (NextSceneName.empty()) world().prepareScene(1);
+    else world().prepareScene(NextSceneName);
 }
 
 nk::Sequence splashScene::NextScene() {
@@ -86,6 +94,11 @@ bool splashScene::passBringsAnAd() const { return world().prefs().getInt("time",
 
 void splashScene::Update() {
     if (adComing_) world().ads().expectFullScreen();
+    // Asked for and gone (or none came up): the pass's last wait is long enough to make the pictures.
+    if (nextWaitsForAd_ && !adComing_ && !world().ads().showingFullScreen()) {
+        nextWaitsForAd_ = false;
+        PrepareRequestedScene();
+    }
 }
 
 void splashScene::LoadRequestedScene() {

@@ -7,7 +7,8 @@
 // second pass (0.2 s after showing the `Loadad` notice), and loads `NextSceneName`. A pass takes
 // `TimeToLoadNext` seconds of game time, 0.2 s more with an ad; the bar fills over the same time, so
 // it is full as the next scene loads. While the interstitial is up the game is paused: the screen's
-// waits and the bar hold, and go on when the child closes the ad.
+// waits and the bar hold, and go on when the child closes the ad. The next scene's pictures are made
+// from the screen's start, or in a pass with an ad once the ad has closed.
 //
 // The scene-change hop every leaving controller makes: splashScene::GoTo(world(), "Selection") sets
 // `NextSceneName` and loads "Loading" (the steps go through Journey::goOn, which names the scene).
@@ -50,10 +51,12 @@ private:
     nk::Sequence LoadNextScene();
     void AnimHandle();
     bool passBringsAnAd() const;
+    void PrepareRequestedScene();
     void LoadRequestedScene();
 
     int addCount = 0;  // the counter "time" after this pass's increment
     bool adComing_ = false;  // an ad pass until the interstitial is asked for: its card is kept made
+    bool nextWaitsForAd_ = false;  // an ad pass until its ad has closed: the next scene is not made yet
 };
 
 }  // namespace noodle

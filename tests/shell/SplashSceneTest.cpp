@@ -23,6 +23,13 @@ bool adCardAskedFor(ShellFlow& f) {
     return false;
 }
 
+// The pass under way has asked for the next scene's pictures.
+bool menuPrepared(ShellFlow& f) {
+    for (const nk::World::PreparedScene& p : f.w->preparedScenes())
+        if (p.name == "MainMenu" && p.duringLoad == f.w->sceneLoads()) return true;
+    return false;
+}
+
 }  // namespace
 
 TEST(SplashScene, TheSplashStartedBeforeAnyoneWroteNextSceneNameLoadsTheMainMenu) {
@@ -87,6 +94,33 @@ TEST(SplashLoading, OnlyAnAdPassKeepsTheAdCardMadeAndOnlyUntilTheInterstitialOpe
     ASSERT_EQ(interstitialsShown(f), 1);
     f.w.step();
     EXPECT_FALSE(adCardAskedFor(f)) << "on screen now: the change after the pass may let it go";
+}
+
+// The ad's card and the whole next scene are never made together: a pass with an ad makes the next
+// scene's pictures once the child has closed the ad, one without from its first frame.
+TEST(SplashLoading, APassWithAnAdMakesTheNextScenesPicturesOnlyOnceTheAdHasClosed) {
+    ShellFlow f;
+    f.bootToMainMenu();
+    noodle::splashScene::NextSceneName = "MainMenu";
+    f.w->loadScene("Loading");
+    f.w.advanceFrames(2);
+    EXPECT_TRUE(menuPrepared(f)) << "the first pass brings no ad";
+    f.framesWhileIn("Loading");
+
+    f.w->loadScene("Loading");
+    f.w.advanceFrames(2);
+    for (int i = 0; i < 120 && interstitialsShown(f) == 0; ++i) {
+        ASSERT_FALSE(menuPrepared(f)) << "before the ad, frame " << i;
+        f.w.step();
+    }
+    ASSERT_EQ(interstitialsShown(f), 1);
+    f.w.advanceSeconds(3);  // the child looks at the ad
+    EXPECT_FALSE(menuPrepared(f)) << "the ad is up";
+    f.closeAd();
+    f.w.step();
+    EXPECT_TRUE(menuPrepared(f)) << "the ad has closed";
+    EXPECT_GT(f.framesWhileIn("Loading"), 40) << "the pass's last wait makes the pictures";
+    EXPECT_EQ(f.scene(), "MainMenu");
 }
 
 TEST(SplashLoading, ARunThatEndsAtOneRequestsAnInterstitialOnTheFirstSceneChangeOfTheNextRun) {

@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/AssetRegistry.h"
 #include "platform/render/MaterialTable.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneLoader.h"
 
 using nlohmann::json;
@@ -95,8 +96,8 @@ TEST_F(SceneTextures, APictureCodeAsksForIsMadeAheadAndKeptThroughAChangeOnlyWhi
 }
 
 // Code that stops asking for a picture no longer needs it: it goes at once, unless the scene shows
-// it anyway or it is on screen.
-TEST_F(SceneTextures, APictureNoLongerAskedForGoesAtOnceUnlessTheSceneOrTheScreenUsesIt) {
+// it anyway or it is on screen, and then as soon as it is not (the ad's card once the ad has closed).
+TEST_F(SceneTextures, APictureNoLongerAskedForGoesOnceNeitherTheSceneNorTheScreenUsesIt) {
     show("Kitchen");
     for (const char* sprite : {"ad_card", "coin"}) w_->prepareSprite(w_->sprites().idOf(sprite));
     ASSERT_TRUE(drawUntilHeld("ad_card"));
@@ -108,6 +109,34 @@ TEST_F(SceneTextures, APictureNoLongerAskedForGoesAtOnceUnlessTheSceneOrTheScree
 
     w_->prepareSprite(w_->sprites().idOf("ad_card"));
     EXPECT_TRUE(drawUntilHeld("ad_card")) << "asked for again: made again";
+    nk::Object* ad = w_->createObject("ad");
+    ad->addComponent<nk::SpriteRenderer>()->sprite = nk::Sprite{w_->sprites().idOf("ad_card")};
+    w_.step();
+    w_.step();
+    draw();
+    EXPECT_TRUE(holds("ad_card")) << "asked for no more, but on screen";
+    w_->destroy(ad);
+    w_.step();
+    draw();
+    EXPECT_FALSE(holds("ad_card")) << "off the screen now";
+}
+
+// The loading screen's backdrop is also the ad's veil: asked for by the ad and then no more, it stays
+// made for the loading screen prepared, through the step that follows, until that screen comes again.
+TEST_F(SceneTextures, APictureNoLongerAskedForStaysWhileAScenePreparedBeforeTheLastChangeUsesIt) {
+    show("Kitchen");
+    w_->prepareScene("Larder");
+    w_->prepareSprite(w_->sprites().idOf("flour"));
+    ASSERT_TRUE(drawUntilHeld("flour"));
+    w_.step();
+    w_.step();
+    draw();
+    show("Pantry");
+    for (int frame = 0; frame < 3; ++frame) {
+        w_.step();
+        draw();
+    }
+    EXPECT_TRUE(holds("flour")) << "the pantry shows while the larder waits";
 }
 
 // A strip that scrolls brings every column of its picture round, but only the rows the window

@@ -232,13 +232,17 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
                     scrolling == pictures.scrolling.end() ? std::nullopt : std::optional(rowsShown(world, id, scrolling->second)));
         }
     }
-    for (const World::PreparedSprite& p : world.preparedSprites()) {
+    std::set<int> asked;
+    for (const World::PreparedSprite& p : world.preparedSprites())
         if (askedLately(world, p)) {
+            asked.insert(p.id);
             if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, std::nullopt);
-        } else if (queuedSprites_.erase({p.id, p.duringLoad})) {
+        }
+    for (const World::PreparedSprite& p : world.preparedSprites())
+        if (!asked.count(p.id)) {
+            queuedSprites_.erase({p.id, p.duringLoad});
             letGoUnlessUsed(world, frame, p.id);
         }
-    }
 
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -250,20 +254,23 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     toUpload_.erase(toUpload_.begin(), toUpload_.begin() + std::ptrdiff_t(uploaded));
 }
 
-std::set<int> SdlSpriteTextures::scenesSprites(World& world) const {
+std::set<int> SdlSpriteTextures::scenesSprites(World& world, uint64_t preparedSince) const {
     std::set<int> kept(world.scenes().spritesOf(world.sceneName()).begin(),
                        world.scenes().spritesOf(world.sceneName()).end());
     for (const World::PreparedScene& p : world.preparedScenes())
-        if (p.duringLoad >= sceneLoadsSeen_)
+        if (p.duringLoad >= preparedSince)
             for (int id : world.scenes().spritesOf(p.name)) kept.insert(id);
     return kept;
 }
 
 void SdlSpriteTextures::letGoUnlessUsed(World& world, const std::vector<DrawCommand>& frame, int id) {
-    if (scenesSprites(world).count(id) ||
-        std::any_of(frame.begin(), frame.end(), [id](const DrawCommand& c) { return c.spriteId == id; }))
+    const auto held = textures_.lower_bound({id, 0});
+    const bool kept = (held != textures_.end() && held->first.first == id) ||
+                      std::any_of(toUpload_.begin(), toUpload_.end(), [id](const Rastered& r) { return r.key.first == id; });
+    if (!kept || std::any_of(frame.begin(), frame.end(), [id](const DrawCommand& c) { return c.spriteId == id; }) ||
+        scenesSprites(world, sceneLoadsSeen_ > 0 ? sceneLoadsSeen_ - 1 : 0).count(id))
         return;
-    for (auto it = textures_.lower_bound({id, 0}); it != textures_.end() && it->first.first == id;) {
+    for (auto it = held; it != textures_.end() && it->first.first == id;) {
         bytes_ -= it->second.bytes;
         it = textures_.erase(it);
     }
@@ -271,7 +278,7 @@ void SdlSpriteTextures::letGoUnlessUsed(World& world, const std::vector<DrawComm
 }
 
 void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& frame) {
-    std::set<int> kept = scenesSprites(world);
+    std::set<int> kept = scenesSprites(world, sceneLoadsSeen_);
     // A picture code asks for while it may show it: kept when it was still asked for as the change came.
     for (const World::PreparedSprite& p : world.preparedSprites())
         if (p.duringLoad >= sceneLoadsSeen_ && askedLately(world, p)) kept.insert(p.id);

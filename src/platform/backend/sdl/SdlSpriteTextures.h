@@ -9,7 +9,7 @@
 // thread and uploaded a few a frame while the current scene still shows, so the change itself
 // draws at once; at a change, textures that neither the new scene, nor the scenes being prepared,
 // nor anything on screen uses are let go. A picture code asks for while it may show it (an ad's card,
-// the grown-ups' card) is made the same way and goes as soon as code stops asking, unless in use.
+// the grown-ups' card) is made the same way and goes once code has stopped asking and nothing uses it.
 // The first frame's pictures can be made before there is a renderer, while the window opens.
 #pragma once
 #include <map>
@@ -85,9 +85,11 @@ private:
     // pixels more for smooth edges; all of them when the file cannot say where.
     UnitRect rowsShown(World& world, int spriteId, const std::optional<SceneLoader::Placed>& at);
     void keepOnly(World& world, const std::vector<DrawCommand>& frame);
-    // The current scene's sprites and those of the scenes being prepared for the next change.
-    std::set<int> scenesSprites(World& world) const;
-    // A picture code no longer asks for goes at once, unless a scene or the frame uses it.
+    // The current scene's sprites and those of the scenes prepared during load `preparedSince` or
+    // after it: at a change, those being prepared for it; between changes, also those the last one kept.
+    std::set<int> scenesSprites(World& world, uint64_t preparedSince) const;
+    // A picture code no longer asks for goes as soon as neither a scene nor the frame uses it (an
+    // ad's card, once the ad has closed).
     void letGoUnlessUsed(World& world, const std::vector<DrawCommand>& frame, int spriteId);
     // A scene's sprites drawn larger than their pictures (a hint that pulses at twice its size) are
     // made at that size once it has loaded, shown or still hidden: a scene's file gives no sizes.
