@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace nk {
@@ -11,30 +12,18 @@ constexpr int kPad = 1;             // a linear filter reads half a texel past t
 constexpr int kPageSide = 2048;     // every renderer the game meets makes textures this big
 constexpr int kLargestShared = 256;  // a side: a bigger picture (a bowl, a panel) would leave pages emptier
 
-// Copies the picture's edge pixels into the padding round its place (what a texture of its own
-// clamps to), corners included: a row above and below, a column each side.
-bool padEdges(SDL_Texture* page, const SDL_Rect& at, const SDL_Surface* s) {
+// Repeats the picture's edge pixels into the padding round it (what a texture of its own clamps to).
+void padEdges(SDL_Surface* s) {
     static_assert(kPad == 1, "one row and one column of edge pixels a side");
-    const auto pixel = [s](int x, int y) {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
-    };
-    std::vector<Uint32> line(size_t(std::max(s->w, s->h) + 2 * kPad));
-    bool ok = true;
-    for (const int y : {0, s->h - 1}) {
-        for (int x = -kPad; x < s->w + kPad; ++x) line[size_t(x + kPad)] = pixel(std::clamp(x, 0, s->w - 1), y);
-        const SDL_Rect row{at.x - kPad, y == 0 ? at.y - kPad : at.y + s->h, s->w + 2 * kPad, kPad};
-        ok = SDL_UpdateTexture(page, &row, line.data(), int(row.w * 4)) == 0 && ok;
+    auto* pixels = static_cast<Uint8*>(s->pixels);
+    for (int y = 1; y < s->h - 1; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(pixels + y * s->pitch);
+        row[0] = row[1];
+        row[s->w - 1] = row[s->w - 2];
     }
-    for (const int x : {0, s->w - 1}) {
-        for (int y = 0; y < s->h; ++y) line[size_t(y)] = pixel(x, y);
-        const SDL_Rect column{x == 0 ? at.x - kPad : at.x + s->w, at.y, kPad, s->h};
-        ok = SDL_UpdateTexture(page, &column, line.data(), 4) == 0 && ok;
-    }
-    return ok;
+    std::memcpy(pixels, pixels + s->pitch, size_t(s->w) * 4);
+    std::memcpy(pixels + (s->h - 1) * s->pitch, pixels + (s->h - 2) * s->pitch, size_t(s->w) * 4);
 }
-}  // namespace
-
-namespace {
 
 // The tops of what is placed so far, left to right across the page, each a run at one height.
 struct Skyline {
@@ -143,15 +132,15 @@ bool putOnPage(SDL_Renderer* renderer, const PagePlace& place, SDL_Surface* pict
         SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
     }
-    // The page's own format is copied as it is; another is converted first.
-    SurfacePtr converted;
-    if (picture->format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted) return false;
-        picture = converted.get();
-    }
-    return SDL_UpdateTexture(page.texture.get(), &place.rect, picture->pixels, picture->pitch) == 0 &&
-           padEdges(page.texture.get(), place.rect, picture);
+    // One upload a picture, its padding with it: each is a call to the GPU, dear in a browser.
+    SurfacePtr padded(SDL_CreateRGBSurfaceWithFormat(0, picture->w + 2 * kPad, picture->h + 2 * kPad, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!padded) return false;
+    SDL_Rect inside{kPad, kPad, picture->w, picture->h};
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);  // copied as it is, alpha and all
+    if (SDL_BlitSurface(picture, nullptr, padded.get(), &inside) != 0) return false;
+    padEdges(padded.get());
+    const SDL_Rect box{place.rect.x - kPad, place.rect.y - kPad, padded->w, padded->h};
+    return SDL_UpdateTexture(page.texture.get(), &box, padded->pixels, padded->pitch) == 0;
 }
 
 UnitRect pageFrame(const PagePlace& place) {
