@@ -223,8 +223,10 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
         std::erase_if(queuedScenes_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
         std::erase_if(queuedSprites_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
     }
+    bool saysWhereItLeads = false;
     for (const World::PreparedScene& p : world.preparedScenes()) {
         if (!queuedScenes_.insert({p.name, p.duringLoad}).second) continue;
+        saysWhereItLeads |= p.duringLoad == sceneLoadsSeen_;
         const SceneLoader::Pictures& pictures = world.scenes().picturesOf(p.name);
         for (int id : pictures.sprites) {
             const auto scrolling = pictures.scrolling.find(id);
@@ -238,6 +240,7 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
             asked.insert(p.id);
             if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, std::nullopt);
         }
+    if (saysWhereItLeads) letGoEarlierPreparations(world, frame, asked);
     for (const World::PreparedSprite& p : world.preparedSprites())
         if (!asked.count(p.id)) {
             queuedSprites_.erase({p.id, p.duringLoad});
@@ -275,6 +278,24 @@ void SdlSpriteTextures::letGoUnlessUsed(World& world, const std::vector<DrawComm
         it = textures_.erase(it);
     }
     std::erase_if(toUpload_, [id](const Rastered& made) { return made.key.first == id; });
+}
+
+void SdlSpriteTextures::letGoEarlierPreparations(World& world, const std::vector<DrawCommand>& frame,
+                                                 const std::set<int>& asked) {
+    std::set<int> kept = scenesSprites(world, sceneLoadsSeen_);
+    kept.insert(asked.begin(), asked.end());
+    for (const DrawCommand& c : frame) kept.insert(c.spriteId);
+    std::set<int> earlier;
+    for (const World::PreparedScene& p : world.preparedScenes())
+        if (p.duringLoad < sceneLoadsSeen_)
+            for (int id : world.scenes().spritesOf(p.name))
+                if (!kept.count(id)) earlier.insert(id);
+    std::erase_if(textures_, [&](const auto& held) {
+        if (!earlier.count(held.first.first)) return false;
+        bytes_ -= held.second.bytes;
+        return true;
+    });
+    std::erase_if(toUpload_, [&](const Rastered& made) { return earlier.count(made.key.first) > 0; });
 }
 
 void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& frame) {
