@@ -80,6 +80,7 @@ int rasterScaleOf(const Object& object) { return rasterScaleForDrawn(drawnScale(
 
 void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteSize) {
     commands_.clear();
+    particles_.clear();
     entries_.clear();
     const Camera* camera = world.mainCamera();
     if (!camera) return;
@@ -178,16 +179,18 @@ void DrawList::addParticles(const ParticleSystem& system, const SpriteSizes& spr
     if (dot) size = {1, 1};
     const float longest = std::max(size.x, size.y);
     const LocalRect rect{-size.x / 2, size.y / 2, size.x / 2, -size.y / 2};
+    const size_t first = particles_.size();
     for (const Particle& p : system.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const float s = p.size / longest;  // the particle's size is its picture's longer side
-        DrawCommand& command = commands_.emplace_back();  // made in place: hundreds a frame
-        command.kind = dot ? DrawCommand::Kind::dot : DrawCommand::Kind::sprite;
-        command.color = p.color;
-        command.spriteId = dot ? -1 : system.sprite.id;
-        command.quads[0] = LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s}).quad(rect, {});
-        command.quadCount = 1;
+        particles_.push_back({LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s}).quad(rect, {}), p.color});
     }
+    if (particles_.size() == first) return;
+    DrawCommand& command = commands_.emplace_back();
+    command.kind = dot ? DrawCommand::Kind::dot : DrawCommand::Kind::sprite;
+    command.spriteId = dot ? -1 : system.sprite.id;
+    command.firstParticle = int(first);
+    command.particleCount = int(particles_.size() - first);
 }
 
 }  // namespace nk

@@ -1,8 +1,9 @@
 // DrawList: what one frame draws, in order, worked out from the world without touching a graphics
 // device. Every enabled SpriteRenderer, TextLabel and live ParticleSystem on an active object joins
 // one list sorted by sortingOrder, then creation order (a system's particles keep their own order).
-// Sprites and particles become textured quads in screen pixels; text becomes a placement that the
-// device turns into a quad once it knows how wide the rendered line is.
+// Sprites and particles become textured quads in screen pixels, a system's particles one command
+// with a colour each; text becomes a placement that the device turns into a quad once it knows how
+// wide the rendered line is.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -34,6 +35,12 @@ struct Quad {
     std::array<Vertex, 4> corners;
 };
 
+// A particle as drawn: its quad in its own colour.
+struct TintedQuad {
+    Quad quad;
+    Color color;
+};
+
 // A rectangle in an object's own space: world units, y up, centred on the object.
 struct LocalRect {
     float left, top, right, bottom;
@@ -61,6 +68,9 @@ struct DrawCommand {
     bool scrolls = false;  // drawn through a material, whose offset slides it across the picture
     std::array<Quad, 4> quads;
     int quadCount = 0;
+    // a particle system's: its particles are the list's `particles()` from `firstParticle` on (the
+    // command's own colour and quads are unused)
+    int firstParticle = 0, particleCount = 0;
 
     // text
     const TextLabel* label = nullptr;
@@ -92,6 +102,7 @@ public:
     // Builds the frame through the world's main camera; no camera draws nothing.
     void build(World& world, Vec2 screenPixels, const SpriteSizes& spriteSize);
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    const std::vector<TintedQuad>& particles() const { return particles_; }
     // The view of the last build.
     const ScreenView& view() const { return view_; }
 
@@ -113,6 +124,7 @@ private:
     const World* drawablesOf_ = nullptr;  // the world and the state of its component list they came from
     uint64_t drawablesGeneration_ = 0;
     std::vector<DrawCommand> commands_;
+    std::vector<TintedQuad> particles_;
 };
 
 }  // namespace nk

@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "support/SceneFolder.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
 #include "platform/render/AssetRegistry.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/MaterialTable.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scenes/SceneLoader.h"
@@ -349,4 +351,55 @@ TEST(BigPictures, AScrollingStripCutToItsRowsLooksAsItDoesWholeAndIsMadeWholeWhe
     cloth->setLocalPosition({0, -3, 0});
     cut->canvas().draw(w.world());
     EXPECT_EQ(cut->canvas().sprites().partHeld(id), nk::UnitRect{});
+}
+
+// Small pictures made together share a page, drawn as one; a big one has its own texture. After a
+// change that lets most of a page go, what is left on it moves to a page of its own, looking the same.
+TEST(SharedPages, HoldTheSmallPicturesMadeTogetherAndAMostlyEmptyPageIsPackedAgain) {
+    SceneFolder folder{{{"Kitchen", sceneWith({"bg_kitchen", "coin", "milk", "egg", "flour"})},
+                        {"Larder", sceneWith({"bg_kitchen", "coin"})}}};
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = folder.path(), .camera = false}};
+    std::string error;
+    auto frames = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
+    if (!frames) GTEST_SKIP() << "no offscreen frames here: " << error;
+    nk::SdlCanvas& canvas = frames->canvas();
+    const auto texture = [&](const char* sprite) { return canvas.sprites().textureHeld(w->sprites().idOf(sprite)); };
+
+    w->loadSceneNow("Kitchen");
+    canvas.draw(w.world());
+    SDL_Texture* page = texture("coin");
+    ASSERT_NE(page, nullptr);
+    for (const char* sprite : {"milk", "egg", "flour"}) EXPECT_EQ(texture(sprite), page) << sprite;
+    EXPECT_NE(texture("bg_kitchen"), page);
+
+    w->loadSceneNow("Larder");
+    const std::vector<Uint8> before = pixelsOf(*frames, w, error);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (texture("coin") == page && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        canvas.draw(w.world());
+    }
+    EXPECT_NE(texture("coin"), page) << "left alone on a page mostly let go";
+    EXPECT_EQ(pixelsOf(*frames, w, error), before) << "the coin looks the same from its new page";
+}
+
+// A PNG is drawn at its own size, whatever the screen: small ones share a page all the same.
+TEST(SharedPages, HoldSmallPngPictures) {
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets.path() + "/sprites");
+    for (const auto& [name, side] : {std::pair{"dot", 8}, {"tile", 24}}) {
+        nk::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 0xFF));
+        ASSERT_EQ(IMG_SavePNG(s.get(), (assets.path() + "/sprites/" + name + ".png").c_str()), 0);
+    }
+    HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {320, 180}, .assetsDir = assets.path()}};
+    std::string error;
+    auto frames = nk::SdlOffscreen::open(w.world(), {320, 180}, error);
+    if (!frames) GTEST_SKIP() << "no offscreen frames here: " << error;
+    for (const char* name : {"dot", "tile"})
+        w->createObject(name)->addComponent<nk::SpriteRenderer>()->sprite.id = w->sprites().idOf(name);
+    frames->canvas().draw(w.world());
+    const auto texture = [&](const char* name) { return frames->canvas().sprites().textureHeld(w->sprites().idOf(name)); };
+    ASSERT_NE(texture("dot"), nullptr);
+    EXPECT_EQ(texture("dot"), texture("tile"));
 }

@@ -79,11 +79,11 @@ TEST_F(RenderDrawList, SortsBySortingOrderThenCreationOrderAcrossSpritesTextAndP
         if (c.kind == DrawCommand::Kind::text)
             order.push_back("text");
         else if (c.kind == DrawCommand::Kind::dot)
-            order.push_back("dot");
+            order.push_back(std::to_string(c.particleCount) + " dots");
         else
             order.push_back(std::to_string(c.spriteId));
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"11", "13", "text", "dot", "dot", "12", "10"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"11", "13", "text", "2 dots", "12", "10"}));
 }
 
 TEST_F(RenderDrawList, WhatComesOrGoesBetweenFramesShowsOrGoesInTheNextFrame) {
@@ -312,17 +312,21 @@ TEST_F(RenderDrawList, ParticlesAreDrawnAtTheirSizeTurnAndColour) {
         // No sprite: a dot as wide as the particle.
         const DrawCommand& c = only();
         EXPECT_EQ(c.kind, DrawCommand::Kind::dot);
-        EXPECT_EQ(c.color, (nk::Color{1, 0, 0, 0.8f}));
-        expectAt(c.quads[0].corners[0], {695, 325}, {0, 0});
-        expectAt(c.quads[0].corners[2], {745, 375}, {1, 1});
+        ASSERT_EQ(c.particleCount, 1);
+        const nk::TintedQuad& p = list.particles().at(size_t(c.firstParticle));
+        EXPECT_EQ(p.color, (nk::Color{1, 0, 0, 0.8f}));
+        expectAt(p.quad.corners[0], {695, 325}, {0, 0});
+        expectAt(p.quad.corners[2], {745, 375}, {1, 1});
     }
     // With a 2 x 1 picture, its longer side is the particle's size.
     sparks->sprite.id = 5;
     const DrawCommand& c = only();
     EXPECT_EQ(c.kind, DrawCommand::Kind::sprite);
     EXPECT_EQ(c.spriteId, 5);
-    expectAt(c.quads[0].corners[0], {695, 337.5f}, {0, 0});
-    expectAt(c.quads[0].corners[2], {745, 362.5f}, {1, 1});
+    ASSERT_EQ(c.particleCount, 1);
+    const nk::TintedQuad& p = list.particles().at(size_t(c.firstParticle));
+    expectAt(p.quad.corners[0], {695, 337.5f}, {0, 0});
+    expectAt(p.quad.corners[2], {745, 362.5f}, {1, 1});
 
     sparks->object().setActive(false);
     EXPECT_TRUE(build().empty());

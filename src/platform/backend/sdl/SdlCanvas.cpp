@@ -18,7 +18,7 @@ namespace {
 constexpr SDL_Color kClear{0xFD, 0xEB, 0xD0, 0xFF};  // the pale kitchen wall, should art not cover
 constexpr int kDotPixels = 64;
 
-Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+Uint8 channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }  // hundreds a frame: no libm
 SDL_Color colorOf(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
 // A white disc with a soft rim, tinted per particle.
@@ -100,55 +100,57 @@ void SdlCanvas::draw(World& world) {
     for (size_t at = first; at < commands.size(); ++at) {
         const DrawCommand& c = commands[at];
         if (shades_[at] == kVeil) continue;  // drawn into what it covers
-        SDL_Texture* texture = nullptr;
+        Look look;
         Quad placedText;
         const Quad* quads = c.quads.data();
         int count = c.quadCount;
-        UnitRect part, content;
-        bool opaque = false;
         switch (c.kind) {
             case DrawCommand::Kind::sprite: {
                 const std::pair<int, int> key{c.spriteId, c.rasterScale};
                 const auto picture = key == wholeKey ? whole : sprites_->texture(world, c, count);
                 if (picture.texture && picture.part == UnitRect{}) wholeKey = key, whole = picture;
-                texture = picture.texture;
-                part = picture.part;
-                opaque = picture.opaque;
-                content = picture.content;
+                look = {picture.texture, picture.opaque, picture.content, picture.frame};
                 break;
             }
             case DrawCommand::Kind::dot:
-                texture = dot_.get();
+                look.texture = dot_.get();
                 break;
             case DrawCommand::Kind::text: {
                 const std::optional<PlacedText> placed = placeLabelText(text_, c);
                 if (!placed) break;
-                texture = placed->texture;
+                look.texture = placed->texture;
                 placedText = placed->quad;
                 quads = &placedText;
                 count = 1;
                 break;
             }
         }
-        if (!texture) continue;
+        if (!look.texture) continue;
+        const TintedQuad* particles = list_.particles().data() + c.firstParticle;
+        for (int i = 0; i < c.particleCount; ++i)
+            addRun(look, c.clip, &particles[i].quad, 1, shaded(colorOf(particles[i].color), shades_[at]));
+        if (c.particleCount > 0) continue;
         SDL_Color color = colorOf(c.color);
-        if (color.a == 0) continue;  // rounds to nothing on screen
         if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
-        color = shaded(color, shades_[at]);
-        // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
-        const bool blend = !(opaque && color.a == 0xFF);
-        // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less:
-        // a batch is sampled so when all its pictures are (filtered, they look the same).
-        const bool nearest = count == 1 && texelForPixel(texture, quads[0], part);
-        if (c.clip != clip_ || texture != batchTexture_ || blend != batchBlends_) flush();
-        setClip(c.clip);
-        batchNearest_ = (vertices_.empty() || batchNearest_) && nearest;
-        batchTexture_ = texture;
-        batchBlends_ = blend;
-        for (int i = 0; i < count; ++i) addQuad(quads[i], color, content, part);
+        addRun(look, c.clip, quads, count, shaded(color, shades_[at]));
     }
     flush();
     text_.endFrame(world.sceneLoads());
+}
+
+void SdlCanvas::addRun(const Look& look, const std::optional<ScreenRect>& clip, const Quad* quads, int count, SDL_Color color) {
+    if (color.a == 0) return;  // rounds to nothing on screen
+    // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
+    const bool blend = !(look.opaque && color.a == 0xFF);
+    // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less:
+    // a batch is sampled so when all its pictures are (filtered, they look the same).
+    const bool nearest = count == 1 && texelForPixel(look.texture, quads[0], look.frame);
+    if (clip != clip_ || look.texture != batchTexture_ || blend != batchBlends_) flush();
+    setClip(clip);
+    batchNearest_ = (vertices_.empty() || batchNearest_) && nearest;
+    batchTexture_ = look.texture;
+    batchBlends_ = blend;
+    for (int i = 0; i < count; ++i) addQuad(quads[i], color, look.content, look.frame);
 }
 
 void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
@@ -164,13 +166,27 @@ void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
-void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect part) {
+void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect frame) {
     // Only what shows is drawn: the see-through margin of the picture costs as much to fill as
-    // the rest, and the texture may hold only `part` of the picture (the rest is off screen).
-    if ((content != UnitRect{} || part != UnitRect{}) && !cutQuad(quad, content, part)) return;
-    const int base = int(vertices_.size());
-    for (const Vertex& v : quad.corners) vertices_.push_back({{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    // the rest, and the texture may hold only part of the picture (the rest is off screen).
+    if (content != UnitRect{}) {
+        if (!cutQuad(quad, content, frame)) return;
+    } else if (frame != UnitRect{}) {
+        // Nothing to cut (a soft dot): its corners only move onto the texture's place for it.
+        const float sx = 1 / (frame.x1 - frame.x0), sy = 1 / (frame.y1 - frame.y0);
+        for (Vertex& v : quad.corners) v.uv = {(v.uv.x - frame.x0) * sx, (v.uv.y - frame.y0) * sy};
+    }
+    // Written in place: hundreds of quads a frame.
+    const size_t base = vertices_.size(), at = indices_.size();
+    vertices_.resize(base + 4);
+    indices_.resize(at + 6);
+    for (size_t i = 0; i < 4; ++i) {
+        const Vertex& v = quad.corners[i];
+        vertices_[base + i] = {{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}};
+    }
+    const int b = int(base);
+    const int corners[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+    std::copy(corners, corners + 6, indices_.begin() + std::ptrdiff_t(at));
 }
 
 bool SdlCanvas::coversScreen(World& world, const DrawCommand& c, Vec2 screen) {
@@ -221,7 +237,7 @@ SDL_Color SdlCanvas::shaded(SDL_Color color, float shade) {
     return {times(color.r), times(color.g), times(color.b), color.a};
 }
 
-bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part) {
+bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect frame) {
     const auto& c = quad.corners;
     constexpr float slack = 0.01f;
     auto whole = [](float v) { return std::abs(v - std::round(v)) < slack; };
@@ -231,10 +247,10 @@ bool SdlCanvas::texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect p
         return false;
     int w = 0, h = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
-    const float sx = float(w) / (part.x1 - part.x0), sy = float(h) / (part.y1 - part.y0);
+    const float sx = float(w) / (frame.x1 - frame.x0), sy = float(h) / (frame.y1 - frame.y0);
     return std::abs((c[1].position.x - c[0].position.x) - (c[1].uv.x - c[0].uv.x) * sx) < slack &&
            std::abs((c[3].position.y - c[0].position.y) - (c[3].uv.y - c[0].uv.y) * sy) < slack &&
-           whole((c[0].uv.x - part.x0) * sx) && whole((c[0].uv.y - part.y0) * sy);
+           whole((c[0].uv.x - frame.x0) * sx) && whole((c[0].uv.y - frame.y0) * sy);
 }
 
 void SdlCanvas::flush() {

@@ -38,9 +38,9 @@ public:
 
 private:
     void flush();
-    // True when the quad puts one texel of the texture (which holds `part` of its picture) on
-    // each pixel, texel edges on pixel edges.
-    static bool texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect part);
+    // True when the quad puts one texel of the texture (whose edges are at `frame` of its picture)
+    // on each pixel, texel edges on pixel edges.
+    static bool texelForPixel(SDL_Texture* texture, const Quad& quad, UnitRect frame);
     // An upright picture with no see-through pixel over the whole screen.
     bool coversScreen(World& world, const DrawCommand& command, Vec2 screen);
     // The first command that shows: the last opaque picture that covers the whole screen, if any
@@ -52,8 +52,17 @@ private:
     float findVeils(World& world, Vec2 screen);
     static SDL_Color shaded(SDL_Color color, float shade);
     void setClip(const std::optional<ScreenRect>& clip);
-    // `content`: the part of the picture to draw; `part`: the part the texture holds.
-    void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect part = {});
+    // How a command's picture is drawn: `content` is the part of it to draw, `frame` its coordinates
+    // at the texture's edges.
+    struct Look {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        UnitRect content, frame;
+    };
+    // Adds quads in one colour to the batch, or to a new one when the texture, clip or blending changes.
+    void addRun(const Look& look, const std::optional<ScreenRect>& clip, const Quad* quads, int count, SDL_Color color);
+    // `content`: the part of the picture to draw; `frame`: the picture's coordinates at the texture's edges.
+    void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect frame = {});
 
     RendererPtr renderer_;
     std::unique_ptr<SdlSpriteTextures> sprites_;
@@ -61,7 +70,8 @@ private:
     LabelsAhead labelsAhead_;
     TexturePtr dot_;
     DrawList list_;
-    // Consecutive quads with one texture, one clip and one blending go to the renderer in one call.
+    // Consecutive quads with one texture (small pictures share pages), one clip and one blending go
+    // to the renderer in one call.
     SDL_Texture* batchTexture_ = nullptr;
     bool batchBlends_ = true;
     bool batchNearest_ = false;

@@ -25,6 +25,10 @@ constexpr float kEdgePixels = 2;
 // Asked for in this frame or the one before: code that may show it still asks.
 bool askedLately(const World& world, const World::PreparedSprite& p) { return p.lastAsked + 1 >= world.time().frameCount; }
 
+SDL_Texture* textureOf(const TexturePtr& own, const std::shared_ptr<TexturePage>& page) {
+    return own ? own.get() : page->texture.get();
+}
+
 // Rows y0..y1 of a picture `pixelsHigh` high, out to its whole pixels so they come out as the
 // whole picture's would, and its whole width; all of it when they hold none of it.
 UnitRect rowsOf(float y0, float y1, float pixelsHigh) {
@@ -66,6 +70,8 @@ void SdlSpriteTextures::setView(const ScreenView& view) {
     textures_.clear();
     bytes_ = 0;
     toUpload_.clear();
+    places_.clear();
+    moving_.clear();
     rasteriser_.clear();
     queuedScenes_.clear();  // prepare again at the new size
     queuedSprites_.clear();
@@ -106,14 +112,15 @@ RasterJob SdlSpriteTextures::jobFor(World& world, int id, int rasterScale, std::
     Vec2 pixels{whole.x * (part.x1 - part.x0), whole.y * (part.y1 - part.y0)};
     if (const float longest = std::max(pixels.x, pixels.y); longest > kLargestSide)
         pixels = pixels * (kLargestSide / longest);
+    if (path.ends_with(".png")) pixels = worldSize * kSvgUnitsPerWorldUnit;  // drawn as it is
     return {{id, rasterScale}, path, part, std::max(1, int(std::lround(pixels.x))),
             std::max(1, int(std::lround(pixels.y)))};
 }
 
 UnitRect SdlSpriteTextures::neededFor(World& world, const DrawCommand& c, int quadCount) {
-    // It shows more than the part it was made for: a picture that moves across the screen is made
-    // whole, once, rather than a little wider every frame.
-    if (textures_.count({c.spriteId, c.rasterScale})) return UnitRect{};
+    // It shows more than the part it was made for: a picture that moves across the screen (a
+    // system's particles) is made whole, once, rather than a little wider every frame.
+    if (c.particleCount > 0 || textures_.count({c.spriteId, c.rasterScale})) return UnitRect{};
     UnitRect needed = visiblePart(c.quads.data(), quadCount, view_.size);
     // Pixels past the visible edge keep the linear filter from fading the screen's border.
     const Vec2 whole = size(world, c.spriteId) * (view_.pixelsPerUnit * float(c.rasterScale));
@@ -130,7 +137,8 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCo
     // A whole picture holds whatever part shows.
     if (it != textures_.end() && (it->second.part == UnitRect{} ||
                                   contains(it->second.part, visiblePart(c.quads.data(), quadCount, view_.size))))
-        return {it->second.texture.get(), it->second.part, it->second.opaque, it->second.content};
+        return {textureOf(it->second.own, it->second.page), it->second.part, it->second.frame, it->second.opaque,
+                it->second.content};
     if (failed_.count(c.spriteId)) return {};
     // Drawn at a new size (a bounce that overshoots, a pulse): the picture at that size is made on
     // the worker, and the one held drawn meanwhile, a little soft for a few frames, rather than
@@ -139,8 +147,15 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCo
         for (auto other = textures_.lower_bound({c.spriteId, 0}); other != textures_.end() && other->first.first == c.spriteId; ++other)
             if (other->second.part == UnitRect{}) {
                 prepare(world, c.spriteId, c.rasterScale, std::nullopt);
-                return {other->second.texture.get(), other->second.part, other->second.opaque, other->second.content};
+                return {textureOf(other->second.own, other->second.page), other->second.part, other->second.frame,
+                        other->second.opaque, other->second.content};
             }
+    // The frame's first picture not yet made: the frame's others are gathered with it, to share a page.
+    if (drawing_) {
+        prepareDrawn(world, *drawing_);
+        queueGathered();
+        drawing_ = nullptr;
+    }
     const RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, quadCount), c.scrolls);
 
     // Made ahead and waiting for its turn to upload: it is its turn.
@@ -153,47 +168,119 @@ SdlSpriteTextures::Picture SdlSpriteTextures::texture(World& world, const DrawCo
     return upload(world, rasteriser_.take(job));
 }
 
+SDL_Texture* SdlSpriteTextures::textureHeld(int id, int rasterScale) const {
+    auto it = textures_.find({id, rasterScale});
+    return it == textures_.end() ? nullptr : textureOf(it->second.own, it->second.page);
+}
+
 bool SdlSpriteTextures::waitingToUpload(std::pair<int, int> key) const {
     return std::any_of(toUpload_.begin(), toUpload_.end(), [&](const Rastered& made) { return made.key == key; });
 }
 
 SdlSpriteTextures::Picture SdlSpriteTextures::upload(World& world, Rastered made) {
-    TexturePtr texture;
-    if (made.surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
-    if (!texture) {
+    std::optional<PagePlace> place;
+    if (auto it = places_.find(made.key); it != places_.end()) {
+        place = std::move(it->second);
+        places_.erase(it);
+    }
+    TexturePtr own;
+    std::shared_ptr<TexturePage> page;
+    UnitRect frame = made.part;
+    if (place && made.part == UnitRect{} && putOnPage(renderer_, *place, made.surface.get())) {
+        page = place->page;
+        frame = pageFrame(*place);
+    } else if (made.surface) {
+        own.reset(SDL_CreateTextureFromSurface(renderer_, made.surface.get()));
+        if (own) {
+            SDL_SetTextureBlendMode(own.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(own.get(), SDL_ScaleModeLinear);
+        }
+    }
+    if (!own && !page) {
         world.log(LogLevel::Warning, "Sprite: cannot rasterise " + world.sprites().path(made.key.first) + ": " + SDL_GetError());
         failed_.insert(made.key.first);
         return {};
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     Held& held = textures_[made.key];
     bytes_ -= held.bytes;
     held.bytes = size_t(made.surface->w) * size_t(made.surface->h) * 4;
     bytes_ += held.bytes;
-    held.texture = std::move(texture);
+    held.own = std::move(own);
+    held.page = std::move(page);
     held.part = made.part;
+    held.frame = frame;
     held.opaque = made.coverage.opaque;
     // The content is in the texture's fractions: in the whole picture's, it sits inside the part.
     const UnitRect& c = made.coverage.content;
     const float pw = made.part.x1 - made.part.x0, ph = made.part.y1 - made.part.y0;
     held.content = {made.part.x0 + c.x0 * pw, made.part.y0 + c.y0 * ph, made.part.x0 + c.x1 * pw, made.part.y0 + c.y1 * ph};
-    return {held.texture.get(), held.part, held.opaque, held.content};
+    return {textureOf(held.own, held.page), held.part, held.frame, held.opaque, held.content};
 }
 
 void SdlSpriteTextures::makeAhead(World& world, Vec2 pixels) {
     DrawList list;
     list.build(world, pixels, [&](int id) { return size(world, id); });
     setView(list.view());
-    for (const DrawCommand& c : list.commands())
-        if (c.kind == DrawCommand::Kind::sprite)
-            rasteriser_.queue(jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount), c.scrolls));
+    for (const DrawCommand& c : list.commands()) {
+        if (c.kind != DrawCommand::Kind::sprite) continue;
+        RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount), c.scrolls);
+        if (job.part != UnitRect{}) rasteriser_.queue(std::move(job));  // a backdrop, cut to what shows
+        else if (!onItsWay(job.key)) gathered_.push_back(std::move(job));
+    }
+    queueGathered();
+}
+
+bool SdlSpriteTextures::onItsWay(std::pair<int, int> key) const {
+    return waitingToUpload(key) || places_.count(key) ||
+           std::any_of(gathered_.begin(), gathered_.end(), [&](const RasterJob& job) { return job.key == key; });
 }
 
 void SdlSpriteTextures::prepare(World& world, int id, int rasterScale, std::optional<UnitRect> scrollingRows) {
     const std::pair<int, int> key{id, rasterScale};
-    if (id < 0 || textures_.count(key) || failed_.count(id) || waitingToUpload(key)) return;
-    rasteriser_.queue(jobFor(world, id, rasterScale, scrollingRows, scrollingRows.has_value()));
+    if (id < 0 || textures_.count(key) || failed_.count(id) || onItsWay(key)) return;
+    gathered_.push_back(jobFor(world, id, rasterScale, scrollingRows, scrollingRows.has_value()));
+}
+
+void SdlSpriteTextures::prepareDrawn(World& world, const std::vector<DrawCommand>& frame) {
+    std::pair<int, int> last{-1, 0};
+    for (const DrawCommand& c : frame) {
+        if (c.kind != DrawCommand::Kind::sprite || c.scrolls) continue;
+        const std::pair<int, int> key{c.spriteId, c.rasterScale};
+        if (key == last) continue;  // a system's particles: one picture
+        last = key;
+        if (c.spriteId < 0 || textures_.count(key) || failed_.count(c.spriteId) || onItsWay(key)) continue;
+        // A picture cut to what shows (a backdrop) is made when it is drawn, as before.
+        RasterJob job = jobFor(world, c.spriteId, c.rasterScale, neededFor(world, c, c.quadCount), false);
+        if (job.part == UnitRect{}) gathered_.push_back(std::move(job));
+    }
+}
+
+void SdlSpriteTextures::queueGathered() {
+    if (gathered_.empty()) return;
+    std::vector<PictureSize> sizes;
+    for (const RasterJob& job : gathered_)
+        sizes.push_back(job.part == UnitRect{} ? PictureSize{job.width, job.height} : PictureSize{});
+    std::vector<std::optional<PagePlace>> places = layOutPages(sizes);
+    for (size_t i = 0; i < gathered_.size(); ++i) {
+        if (places[i]) places_[gathered_[i].key] = std::move(*places[i]);
+        rasteriser_.queue(std::move(gathered_[i]));
+    }
+    gathered_.clear();
+}
+
+void SdlSpriteTextures::repackSparsePages(World& world) {
+    std::map<const TexturePage*, size_t> used;
+    for (const auto& [key, held] : textures_)
+        if (held.page) used[held.page.get()] += held.bytes;
+    for (const auto& [key, place] : places_) used[place.page.get()] += size_t(place.rect.w) * size_t(place.rect.h) * 4;
+    for (const auto& [key, held] : textures_) {
+        if (!held.page || moving_.count(key)) continue;
+        if (used[held.page.get()] * 2 < size_t(held.page->width) * size_t(held.page->height) * 4) {
+            gathered_.push_back(jobFor(world, key.first, key.second, UnitRect{}, false));
+            moving_.insert(key);
+        }
+    }
+    queueGathered();
 }
 
 UnitRect SdlSpriteTextures::rowsShown(World& world, int id, const std::optional<SceneLoader::Placed>& at) {
@@ -219,6 +306,7 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     if (world.sceneLoads() != sceneLoadsSeen_) {
         keepOnly(world, frame);
         prepareEnlarged(world);
+        queueGathered();
         sceneLoadsSeen_ = world.sceneLoads();
         std::erase_if(queuedScenes_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
         std::erase_if(queuedSprites_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
@@ -233,12 +321,14 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
             prepare(world, id, 1,
                     scrolling == pictures.scrolling.end() ? std::nullopt : std::optional(rowsShown(world, id, scrolling->second)));
         }
+        queueGathered();  // a page for each scene's pictures: they go together
     }
     std::set<int> asked;
     for (const World::PreparedSprite& p : world.preparedSprites())
         if (askedLately(world, p)) {
             asked.insert(p.id);
             if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, std::nullopt);
+            queueGathered();  // each comes and goes alone
         }
     if (saysWhereItLeads) letGoEarlierPreparations(world, frame, asked);
     for (const World::PreparedSprite& p : world.preparedSprites())
@@ -247,12 +337,16 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
             letGoUnlessUsed(world, frame, p.id);
         }
 
+    queueGathered();
+    drawing_ = &frame;
+
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
     const Uint64 start = SDL_GetPerformanceCounter();
     size_t uploaded = 0;
     while (uploaded < toUpload_.size() && msSince(start) < kUploadBudgetMs) {
         Rastered& made = toUpload_[uploaded++];
-        if (!textures_.count(made.key)) upload(world, std::move(made));
+        // A held picture comes again only to move off a page mostly let go.
+        if (!textures_.count(made.key) || moving_.erase(made.key)) upload(world, std::move(made));
     }
     toUpload_.erase(toUpload_.begin(), toUpload_.begin() + std::ptrdiff_t(uploaded));
 }
@@ -273,11 +367,18 @@ void SdlSpriteTextures::letGoUnlessUsed(World& world, const std::vector<DrawComm
     if (!kept || std::any_of(frame.begin(), frame.end(), [id](const DrawCommand& c) { return c.spriteId == id; }) ||
         scenesSprites(world, sceneLoadsSeen_ > 0 ? sceneLoadsSeen_ - 1 : 0).count(id))
         return;
-    for (auto it = held; it != textures_.end() && it->first.first == id;) {
-        bytes_ -= it->second.bytes;
-        it = textures_.erase(it);
-    }
-    std::erase_if(toUpload_, [id](const Rastered& made) { return made.key.first == id; });
+    letGoOf([id](int sprite) { return sprite == id; });
+}
+
+void SdlSpriteTextures::letGoOf(const std::function<bool(int)>& gone) {
+    std::erase_if(textures_, [&](const auto& held) {
+        if (!gone(held.first.first)) return false;
+        bytes_ -= held.second.bytes;
+        return true;
+    });
+    std::erase_if(toUpload_, [&](const Rastered& made) { return gone(made.key.first); });
+    std::erase_if(places_, [&](const auto& place) { return gone(place.first.first); });
+    std::erase_if(moving_, [&](const auto& key) { return gone(key.first); });
 }
 
 void SdlSpriteTextures::letGoEarlierPreparations(World& world, const std::vector<DrawCommand>& frame,
@@ -290,12 +391,7 @@ void SdlSpriteTextures::letGoEarlierPreparations(World& world, const std::vector
         if (p.duringLoad < sceneLoadsSeen_)
             for (int id : world.scenes().spritesOf(p.name))
                 if (!kept.count(id)) earlier.insert(id);
-    std::erase_if(textures_, [&](const auto& held) {
-        if (!earlier.count(held.first.first)) return false;
-        bytes_ -= held.second.bytes;
-        return true;
-    });
-    std::erase_if(toUpload_, [&](const Rastered& made) { return earlier.count(made.key.first) > 0; });
+    letGoOf([&](int sprite) { return earlier.count(sprite) > 0; });
 }
 
 void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& frame) {
@@ -304,15 +400,8 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
     for (const World::PreparedSprite& p : world.preparedSprites())
         if (p.duringLoad >= sceneLoadsSeen_ && askedLately(world, p)) kept.insert(p.id);
     for (const DrawCommand& c : frame) kept.insert(c.spriteId);  // what survived the load, such as ads
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (kept.count(it->first.first)) {
-            ++it;
-            continue;
-        }
-        bytes_ -= it->second.bytes;
-        it = textures_.erase(it);
-    }
-    std::erase_if(toUpload_, [&](const Rastered& made) { return !kept.count(made.key.first); });
+    letGoOf([&](int sprite) { return !kept.count(sprite); });
+    repackSparsePages(world);
     returnFreedMemory();
 }
 
