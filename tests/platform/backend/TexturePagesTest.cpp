@@ -33,10 +33,10 @@ TEST(TexturePages, LayOutSmallPicturesApartOnPagesJustBigEnoughAndLeaveBigOnesAl
     const LayoutCase cases[] = {
         {"one alone", {{40, 30}}, 0},
         {"a row of mixed heights", {{40, 30}, {100, 80}, {12, 12}, {60, 80}}, 1},
-        {"the bench's sprites, coin and dot", {{395, 395}, {395, 395}, {395, 395}, {395, 395}, {395, 395}, {395, 395},
-                                               {395, 395}, {395, 395}, {148, 148}, {37, 37}}, 1},
-        {"more than a page holds", std::vector<nk::PictureSize>(40, {500, 500}), 3},
-        {"too big to share, or nothing", {{600, 20}, {20, 511}, {0, 0}, {30, 30}, {30, 30}}, 1},
+        {"eight sprites, a coin and a spark", {{256, 256}, {256, 256}, {256, 256}, {256, 256}, {256, 256}, {256, 256},
+                                               {256, 256}, {256, 256}, {96, 96}, {24, 24}}, 1},
+        {"more than a page holds", std::vector<nk::PictureSize>(70, {250, 250}), 2},
+        {"too big to share, or nothing", {{600, 20}, {20, 257}, {0, 0}, {30, 30}, {30, 30}}, 1},
         {"one left to share", {{600, 20}, {30, 30}}, 0},
     };
     for (const LayoutCase& c : cases) {
@@ -46,7 +46,7 @@ TEST(TexturePages, LayOutSmallPicturesApartOnPagesJustBigEnoughAndLeaveBigOnesAl
         std::vector<const nk::TexturePage*> pages;
         for (size_t i = 0; i < places.size(); ++i) {
             const nk::PictureSize s = c.sizes[i];
-            const bool shares = c.pages > 0 && s.width > 0 && s.height > 0 && s.width + 2 <= 512 && s.height + 2 <= 512;
+            const bool shares = c.pages > 0 && s.width > 0 && s.height > 0 && s.width <= 256 && s.height <= 256;
             ASSERT_EQ(places[i].has_value(), shares) << "picture " << i;
             if (!shares) continue;
             const nk::PagePlace& p = *places[i];

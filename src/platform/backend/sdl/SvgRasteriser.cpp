@@ -31,8 +31,11 @@ Coverage coverageOf(SDL_Surface* surface) {
             continue;
         }
         while (!(row[right] & mask)) --right;
-        if (opaque)
-            for (int x = 0; x < surface->w && opaque; ++x) opaque = (row[x] & mask) == mask;
+        if (opaque) {
+            Uint32 all = mask;  // no branch a pixel: a backdrop's two million pixels are read at the start
+            for (int x = 0; x < surface->w; ++x) all &= row[x];
+            opaque = (all & mask) == mask;
+        }
         x0 = std::min(x0, left), x1 = std::max(x1, right);
         y0 = std::min(y0, y), y1 = y;
     }

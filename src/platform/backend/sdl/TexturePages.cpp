@@ -9,7 +9,7 @@ namespace nk {
 namespace {
 constexpr int kPad = 1;             // a linear filter reads half a texel past the picture's edge
 constexpr int kPageSide = 2048;     // every renderer the game meets makes textures this big
-constexpr int kLargestShared = 512;  // with its padding: a bigger picture is drawn alone anyway
+constexpr int kLargestShared = 256;  // a side: a bigger picture (a bowl, a panel) would leave pages emptier
 
 // Copies the picture's edge pixels into the padding round its place (what a texture of its own
 // clamps to), corners included: a row above and below, a column each side.
@@ -102,8 +102,7 @@ std::vector<std::optional<PagePlace>> layOut(const std::vector<PictureSize>& siz
 std::vector<std::optional<PagePlace>> layOutPages(const std::vector<PictureSize>& sizes) {
     std::vector<size_t> shared;
     for (size_t i = 0; i < sizes.size(); ++i)
-        if (sizes[i].width > 0 && sizes[i].height > 0 && sizes[i].width + 2 * kPad <= kLargestShared &&
-            sizes[i].height + 2 * kPad <= kLargestShared)
+        if (sizes[i].width > 0 && sizes[i].height > 0 && sizes[i].width <= kLargestShared && sizes[i].height <= kLargestShared)
             shared.push_back(i);
     if (shared.size() < 2) return std::vector<std::optional<PagePlace>>(sizes.size());  // alone, it is as well off on its own
     // A few orders and widths, kept the best: the fewest pages, then the fewest pixels.
@@ -119,7 +118,7 @@ std::vector<std::optional<PagePlace>> layOutPages(const std::vector<PictureSize>
     for (const Longer longer : orders) {
         std::vector<size_t> order = shared;
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return longer(sizes[a], sizes[b]); });
-        for (int width = kLargestShared; width <= kPageSide; width += kLargestShared / 8) {
+        for (int width = kLargestShared + 2 * kPad; width <= kPageSide; width += 64) {
             std::vector<std::optional<PagePlace>> places = layOut(sizes, order, width);
             std::vector<const TexturePage*> pages;
             size_t pixels = 0;
