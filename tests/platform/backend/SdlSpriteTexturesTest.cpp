@@ -97,6 +97,21 @@ TEST_F(SceneTextures, APictureCodeAsksForIsMadeAheadAndKeptThroughAChangeOnlyWhi
         << "asked for a while ago, no more by the change: let go, and not made again";
 }
 
+// A scene that prepares where it leads replaces what the scene before it prepared: the balloon
+// title goes straight to the balloons or the menu, so the loading screen's pictures go.
+TEST_F(SceneTextures, ASceneThatPreparesWhereItLeadsLetsGoOfWhatTheSceneBeforePrepared) {
+    show("Kitchen");
+    w_->prepareScene("Larder");
+    ASSERT_TRUE(drawUntilHeld("flour"));
+    show("Pantry");
+    ASSERT_TRUE(holds("flour")) << "prepared before the change: kept through it";
+    w_->prepareScene("Kitchen");
+    draw();
+    EXPECT_FALSE(holds("flour")) << "the pantry leads to the kitchen, not the larder";
+    EXPECT_TRUE(holds("milk")) << "the pantry shows it";
+    EXPECT_TRUE(drawUntilHeld("coin")) << "the kitchen's made";
+}
+
 // Code that stops asking for a picture no longer needs it: it goes at once, unless the scene shows
 // it anyway or it is on screen, and then as soon as it is not (the ad's card once the ad has closed).
 TEST_F(SceneTextures, APictureNoLongerAskedForGoesOnceNeitherTheSceneNorTheScreenUsesIt) {

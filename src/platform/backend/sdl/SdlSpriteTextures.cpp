@@ -311,8 +311,10 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
         std::erase_if(queuedScenes_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
         std::erase_if(queuedSprites_, [&](const auto& queued) { return queued.second + 1 < sceneLoadsSeen_; });
     }
+    bool saysWhereItLeads = false;
     for (const World::PreparedScene& p : world.preparedScenes()) {
         if (!queuedScenes_.insert({p.name, p.duringLoad}).second) continue;
+        saysWhereItLeads |= p.duringLoad == sceneLoadsSeen_;
         const SceneLoader::Pictures& pictures = world.scenes().picturesOf(p.name);
         for (int id : pictures.sprites) {
             const auto scrolling = pictures.scrolling.find(id);
@@ -328,6 +330,7 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
             if (queuedSprites_.insert({p.id, p.duringLoad}).second) prepare(world, p.id, 1, std::nullopt);
             queueGathered();  // each comes and goes alone
         }
+    if (saysWhereItLeads) letGoEarlierPreparations(world, frame, asked);
     for (const World::PreparedSprite& p : world.preparedSprites())
         if (!asked.count(p.id)) {
             queuedSprites_.erase({p.id, p.duringLoad});
@@ -364,13 +367,31 @@ void SdlSpriteTextures::letGoUnlessUsed(World& world, const std::vector<DrawComm
     if (!kept || std::any_of(frame.begin(), frame.end(), [id](const DrawCommand& c) { return c.spriteId == id; }) ||
         scenesSprites(world, sceneLoadsSeen_ > 0 ? sceneLoadsSeen_ - 1 : 0).count(id))
         return;
-    for (auto it = held; it != textures_.end() && it->first.first == id;) {
-        bytes_ -= it->second.bytes;
-        it = textures_.erase(it);
-    }
-    std::erase_if(toUpload_, [id](const Rastered& made) { return made.key.first == id; });
-    std::erase_if(places_, [id](const auto& place) { return place.first.first == id; });
-    std::erase_if(moving_, [id](const auto& key) { return key.first == id; });
+    letGoOf([id](int sprite) { return sprite == id; });
+}
+
+void SdlSpriteTextures::letGoOf(const std::function<bool(int)>& gone) {
+    std::erase_if(textures_, [&](const auto& held) {
+        if (!gone(held.first.first)) return false;
+        bytes_ -= held.second.bytes;
+        return true;
+    });
+    std::erase_if(toUpload_, [&](const Rastered& made) { return gone(made.key.first); });
+    std::erase_if(places_, [&](const auto& place) { return gone(place.first.first); });
+    std::erase_if(moving_, [&](const auto& key) { return gone(key.first); });
+}
+
+void SdlSpriteTextures::letGoEarlierPreparations(World& world, const std::vector<DrawCommand>& frame,
+                                                 const std::set<int>& asked) {
+    std::set<int> kept = scenesSprites(world, sceneLoadsSeen_);
+    kept.insert(asked.begin(), asked.end());
+    for (const DrawCommand& c : frame) kept.insert(c.spriteId);
+    std::set<int> earlier;
+    for (const World::PreparedScene& p : world.preparedScenes())
+        if (p.duringLoad < sceneLoadsSeen_)
+            for (int id : world.scenes().spritesOf(p.name))
+                if (!kept.count(id)) earlier.insert(id);
+    letGoOf([&](int sprite) { return earlier.count(sprite) > 0; });
 }
 
 void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& frame) {
@@ -379,17 +400,7 @@ void SdlSpriteTextures::keepOnly(World& world, const std::vector<DrawCommand>& f
     for (const World::PreparedSprite& p : world.preparedSprites())
         if (p.duringLoad >= sceneLoadsSeen_ && askedLately(world, p)) kept.insert(p.id);
     for (const DrawCommand& c : frame) kept.insert(c.spriteId);  // what survived the load, such as ads
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (kept.count(it->first.first)) {
-            ++it;
-            continue;
-        }
-        bytes_ -= it->second.bytes;
-        it = textures_.erase(it);
-    }
-    std::erase_if(toUpload_, [&](const Rastered& made) { return !kept.count(made.key.first); });
-    std::erase_if(places_, [&](const auto& place) { return !kept.count(place.first.first); });
-    std::erase_if(moving_, [&](const auto& key) { return !kept.count(key.first); });
+    letGoOf([&](int sprite) { return !kept.count(sprite); });
     repackSparsePages(world);
     returnFreedMemory();
 }

@@ -14,6 +14,7 @@
 // them in one call; a page mostly let go at a change is packed again.
 // The first frame's pictures can be made before there is a renderer, while the window opens.
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -107,6 +108,12 @@ private:
     // A picture code no longer asks for goes as soon as neither a scene nor the frame uses it (an
     // ad's card, once the ad has closed).
     void letGoUnlessUsed(World& world, const std::vector<DrawCommand>& frame, int spriteId);
+    // A scene that prepares scenes of its own says where it leads, instead of the scene before it:
+    // pictures only the earlier preparations use go (the loading screen's, kept for a title whose
+    // ways lead elsewhere).
+    // Every picture of the sprites `gone` names, held or on its way, goes.
+    void letGoOf(const std::function<bool(int)>& gone);
+    void letGoEarlierPreparations(World& world, const std::vector<DrawCommand>& frame, const std::set<int>& asked);
     // A scene's sprites drawn larger than their pictures (a hint that pulses at twice its size) are
     // made at that size once it has loaded, shown or still hidden: a scene's file gives no sizes.
     void prepareEnlarged(World& world);
