@@ -29,9 +29,10 @@ if [ ! -f "$prefix/done" ]; then
 fi
 
 build="$root/build/web"
+mkdir -p "$build"
 # Warnings are the desktop build's to fail on (tools/test.sh): emcc's clang 14 warns of more.
 emcmake cmake -S "$root" -B "$build/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release -DNOODLE_WEB_PREFIX="$prefix" \
-    -DNOODLE_WARNINGS_AS_ERRORS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log" >&2; exit 1; }
+    -DNOODLE_WARNINGS_AS_ERRORS=OFF >"$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build/cmake" -j"${NOODLE_JOBS:-6}" --target noodle-kitchen
 
 # The site: the page, the game and its icons, and the service worker with this build's name.
