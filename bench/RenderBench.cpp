@@ -16,6 +16,20 @@ namespace {
 
 constexpr nk::Vec2 kFullHd{1920, 1080};
 
+testing_support::HeadlessOptions fullHd() {
+    testing_support::HeadlessOptions options;
+    options.screen = kFullHd;
+    return options;
+}
+
+// Frames drawn offscreen at 1080p; none, and the benchmark skipped with the reason, without a renderer.
+std::unique_ptr<nk::SdlOffscreen> openOffscreen(nk::World& world, benchmark::State& state) {
+    std::string error;
+    auto frames = nk::SdlOffscreen::open(world, kFullHd, error);
+    if (!frames) state.SkipWithError(error.c_str());
+    return frames;
+}
+
 nk::SpriteRenderer* addSprite(nk::World& world, const std::string& name, const std::string& sprite, nk::Vec3 at,
                               int order) {
     auto* r = world.createObject(name)->addComponent<nk::SpriteRenderer>();
@@ -48,15 +62,9 @@ void addSparkles(nk::World& world, const std::string& name, nk::Vec3 at, const c
 // busy kitchen workload's (bigger pictures, nothing moves): bench/busy-kitchen is that, paired
 // with the plain SDL2 program by tools/busy-kitchen.sh.
 void BM_DrawSvgSceneOffscreen(benchmark::State& state) {
-    testing_support::HeadlessOptions options;
-    options.screen = kFullHd;
-    testing_support::HeadlessWorld w(options);
-    std::string error;
-    auto frames = nk::SdlOffscreen::open(w.world(), kFullHd, error);
-    if (!frames) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    testing_support::HeadlessWorld w(fullHd());
+    auto frames = openOffscreen(w.world(), state);
+    if (!frames) return;
     addSprite(w.world(), "kitchen", "bg_kitchen", {}, -10);
     const char* pictures[] = {"pasta_1", "pasta_2", "pasta_3", "egg",  "milk",
                               "flour",   "coin",    "star",    "salt", "bowl_front"};
@@ -97,15 +105,9 @@ BENCHMARK(BM_DrawSvgSceneOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime(
 // Drawing, offscreen at 1080p, the menu with its rate-us card open: a pop-up's veil over the whole
 // screen, the card and its words above it.
 void BM_DrawMenuWithItsCardOpenOffscreen(benchmark::State& state) {
-    testing_support::HeadlessOptions options;
-    options.screen = kFullHd;
-    testing_support::HeadlessWorld w(options);
-    std::string error;
-    auto frames = nk::SdlOffscreen::open(w.world(), kFullHd, error);
-    if (!frames) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    testing_support::HeadlessWorld w(fullHd());
+    auto frames = openOffscreen(w.world(), state);
+    if (!frames) return;
     w->prefs().setInt("RateUsPanel", 1);  // the menu opens no card itself
     w->loadSceneNow("MainMenu");
     w.advanceSeconds(2);  // the buttons are in

@@ -3,8 +3,9 @@
 // swinging like needles. It makes sure the music ("bgsound") plays, without restarting it, asks to
 // leave full screen (granted only where a grown-up allowed it, see World::leaveFullScreen) and holds
 // the picture in landscape (a desktop window cannot turn: there that does nothing). Play goes
-// straight to "Scene7", the balloon game, without the loading screen, and home (top left), or Escape, back
-// to the main menu, also without it: both are prepared while the title shows. The rate button (the orange star) opens nothing; a tap swings it, so it answers.
+// straight to "Scene7", the balloon game, without the loading screen, and home (top left), or
+// Escape, back to the main menu, also without it: both are prepared while the title shows. The rate
+// button (the orange star) opens nothing; a tap swings it, so it answers.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/message/Describe.h"

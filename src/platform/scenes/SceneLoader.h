@@ -43,6 +43,11 @@ public:
     void build(const nlohmann::json& scene, const std::string& file);
     // Reads and checks every scene of the build order without keeping anything (a designer's check).
     std::string scenePath(const std::string& name) const;
+    // An object's place in the world and its scale, a flipped renderer's flip in the scale's sign.
+    struct Placed {
+        Vec2 position;
+        Vec2 scale{1, 1};
+    };
     // The sprites the named scene's file names (every text in it that is a sprite's name), for
     // making its pictures before it loads; empty when the file cannot be read. `scrolling`: those a
     // renderer draws through a material, which slides them across their picture, with where the
@@ -51,11 +56,6 @@ public:
     // picked, not all six); an object whose pictures code asks for (Describe::picturesAskedFor) does
     // not count. `labels`: its text labels as the file sets them, for rendering their lines
     // ahead (a label the file gets wrong is left out: loading the scene reports it).
-    // The object's place in the world and its scale, a flipped renderer's flip in the scale's sign.
-    struct Placed {
-        Vec2 position;
-        Vec2 scale{1, 1};
-    };
     struct Pictures {
         std::vector<int> sprites;
         std::map<int, std::optional<Placed>> scrolling;

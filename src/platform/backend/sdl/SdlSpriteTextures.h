@@ -108,11 +108,11 @@ private:
     // A picture code no longer asks for goes as soon as neither a scene nor the frame uses it (an
     // ad's card, once the ad has closed).
     void letGoUnlessUsed(World& world, const std::vector<DrawCommand>& frame, int spriteId);
+    // Every picture of the sprites `gone` names, held or on its way, goes.
+    void letGoOf(const std::function<bool(int)>& gone);
     // A scene that prepares scenes of its own says where it leads, instead of the scene before it:
     // pictures only the earlier preparations use go (the loading screen's, kept for a title whose
     // ways lead elsewhere).
-    // Every picture of the sprites `gone` names, held or on its way, goes.
-    void letGoOf(const std::function<bool(int)>& gone);
     void letGoEarlierPreparations(World& world, const std::vector<DrawCommand>& frame, const std::set<int>& asked);
     // A scene's sprites drawn larger than their pictures (a hint that pulses at twice its size) are
     // made at that size once it has loaded, shown or still hidden: a scene's file gives no sizes.

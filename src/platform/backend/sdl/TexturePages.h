@@ -28,8 +28,9 @@ struct PictureSize {
     int width = 0, height = 0;
 };
 
-// Places for pictures of these sizes on new pages, tallest first in rows; none for a picture too
-// big to share a page (it is better off alone).
+// Places for pictures of these sizes on new pages, packed on a skyline in the best of a few orders
+// and page widths (fewest pages, then fewest pixels); none for a picture too big to share a page,
+// or for one alone (either is better off with a texture of its own).
 std::vector<std::optional<PagePlace>> layOutPages(const std::vector<PictureSize>& sizes);
 
 // Copies the picture to its place; false when it is not the place's size or the page cannot be made.
