@@ -87,12 +87,15 @@ void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteS
     view_ = ScreenView::of(*camera, screenPixels);
 
     gatherDrawables(world);
-    for (const Entry& d : drawables_) {  // creation order
+    for (size_t i = 0; i < drawables_.size(); ++i) {  // creation order
+        const Entry& d = drawables_[i];
         if (!d.component->isActiveAndEnabled()) continue;
-        entries_.push_back({sortingOrderOf(d), d.kind, d.component});
+        entries_.push_back({sortingOrderOf(d), int(i), d.kind, d.component});
     }
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.sortingOrder < b.sortingOrder; });
+    // Creation order breaks ties: a plain sort, which needs no buffer of its own each frame.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.created < b.created;
+    });
     for (const Entry& e : entries_) {
         switch (e.kind) {
             case Entry::Kind::sprite: addSprite(world, static_cast<const SpriteRenderer&>(*e.component), spriteSize); break;
@@ -112,11 +115,11 @@ void DrawList::gatherDrawables(const World& world) {
     drawables_.clear();
     for (const Component* c : world.components()) {
         if (dynamic_cast<const SpriteRenderer*>(c))
-            drawables_.push_back({0, Entry::Kind::sprite, c});
+            drawables_.push_back({0, 0, Entry::Kind::sprite, c});
         else if (dynamic_cast<const TextLabel*>(c))
-            drawables_.push_back({0, Entry::Kind::text, c});
+            drawables_.push_back({0, 0, Entry::Kind::text, c});
         else if (dynamic_cast<const ParticleSystem*>(c))
-            drawables_.push_back({0, Entry::Kind::particles, c});
+            drawables_.push_back({0, 0, Entry::Kind::particles, c});
     }
 }
 
@@ -135,28 +138,30 @@ void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSize
     if (size.x <= 0 || size.y <= 0) return;
     const Object& o = r.object();
 
-    DrawCommand command;
-    command.color = r.color;
-    command.spriteId = r.sprite.id;
-    command.scrolls = !r.material.empty();
+    std::optional<ScreenRect> clip;
     if (const SpriteMask* mask = r.mask.get(); mask && mask->isActiveAndEnabled()) {
         const Vec3 scale = mask->object().lossyScale();
-        const ScreenRect clip = view_.toScreen(xy(mask->object().position()),
-                                               {std::abs(mask->size.x * scale.x), std::abs(mask->size.y * scale.y)});
-        if (clip.empty()) return;
-        command.clip = clip;
+        clip = view_.toScreen(xy(mask->object().position()),
+                              {std::abs(mask->size.x * scale.x), std::abs(mask->size.y * scale.y)});
+        if (clip->empty()) return;
     }
     float fill = 1;
     if (const ImageFill* f = o.getComponent<ImageFill>(); f && f->isActiveAndEnabled()) fill = f->fillAmount;
     const Vec2 offset = r.material.empty() ? Vec2{} : world.materials().offset(r.material);
 
+    const SpritePieces pieces = spritePieces(fill, offset);
+    if (pieces.count == 0) return;
     const Vec2 scale = drawnScale(o);
-    command.rasterScale = rasterScaleForDrawn(scale);
     const LocalToScreen at = LocalToScreen::of(view_, xy(o.position()), o.eulerAngles().z,
                                                {r.flipX ? -scale.x : scale.x, r.flipY ? -scale.y : scale.y});
-    for (const SpritePiece& piece : spritePieces(fill, offset))
+    DrawCommand& command = commands_.emplace_back();  // made in place: a command is a few hundred bytes
+    command.color = r.color;
+    command.spriteId = r.sprite.id;
+    command.scrolls = !r.material.empty();
+    command.clip = clip;
+    command.rasterScale = rasterScaleForDrawn(scale);
+    for (const SpritePiece& piece : pieces)
         command.quads[size_t(command.quadCount++)] = at.quad(localRectOf(piece.place, size), piece.source);
-    if (command.quadCount > 0) commands_.push_back(command);
 }
 
 void DrawList::addText(World& world, const TextLabel& label) {
@@ -180,6 +185,7 @@ void DrawList::addParticles(const ParticleSystem& system, const SpriteSizes& spr
     const float longest = std::max(size.x, size.y);
     const LocalRect rect{-size.x / 2, size.y / 2, size.x / 2, -size.y / 2};
     const size_t first = particles_.size();
+    particles_.reserve(first + system.particles().size());
     for (const Particle& p : system.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const float s = p.size / longest;  // the particle's size is its picture's longer side

@@ -109,6 +109,7 @@ public:
 private:
     struct Entry {
         int sortingOrder;
+        int created;  // place in creation order
         enum class Kind { sprite, text, particles } kind;
         const Component* component;
     };
