@@ -146,7 +146,9 @@ void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSize
         if (clip->empty()) return;
     }
     float fill = 1;
-    if (const ImageFill* f = o.getComponent<ImageFill>(); f && f->isActiveAndEnabled()) fill = f->fillAmount;
+    // A renderer alone on its object (most are) has no fill beside it: no cast to look for one.
+    if (const ImageFill* f = o.components().size() > 1 ? o.getComponent<ImageFill>() : nullptr; f && f->isActiveAndEnabled())
+        fill = f->fillAmount;
     const Vec2 offset = r.material.empty() ? Vec2{} : world.materials().offset(r.material);
 
     const SpritePieces pieces = spritePieces(fill, offset);
@@ -189,7 +191,10 @@ void DrawList::addParticles(const ParticleSystem& system, const SpriteSizes& spr
     for (const Particle& p : system.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const float s = p.size / longest;  // the particle's size is its picture's longer side
-        particles_.push_back({LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s}).quad(rect, {}), p.color});
+        const LocalToScreen at = LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s});
+        particles_.push_back({{at({rect.left, rect.top}), at({rect.right, rect.top}), at({rect.right, rect.bottom}),
+                               at({rect.left, rect.bottom})},
+                              p.color});
     }
     if (particles_.size() == first) return;
     DrawCommand& command = commands_.emplace_back();

@@ -35,9 +35,11 @@ struct Quad {
     std::array<Vertex, 4> corners;
 };
 
-// A particle as drawn: its quad in its own colour.
+// A particle as drawn: the corners of its whole picture (top-left, top-right, bottom-right,
+// bottom-left; it always shows all of it, so hundreds a frame carry no texture coordinates) in its
+// own colour.
 struct TintedQuad {
-    Quad quad;
+    std::array<Vec2, 4> corners;
     Color color;
 };
 

@@ -167,14 +167,17 @@ void SdlCanvas::addParticles(const Look& look, const std::optional<ScreenRect>& 
             useBatch(look, clip, blend);
             started = true;
         }
-        if (batchNearest_) batchNearest_ = texelForPixel(look.texture, p.quad, look.frame);
-        const auto& corners = p.quad.corners;
+        const auto& corners = p.corners;
+        if (batchNearest_)
+            batchNearest_ = texelForPixel(
+                look.texture, {{{{corners[0], {0, 0}}, {corners[1], {1, 0}}, {corners[2], {1, 1}}, {corners[3], {0, 1}}}}},
+                look.frame);
         SDL_Vertex* out = addVertices();
         if (!cut) {
-            for (size_t i = 0; i < 4; ++i) out[i] = {{corners[i].position.x, corners[i].position.y}, color, uvs[i]};
+            for (size_t i = 0; i < 4; ++i) out[i] = {{corners[i].x, corners[i].y}, color, uvs[i]};
             continue;
         }
-        const Vec2 origin = corners[0].position, alongU = corners[1].position - origin, alongV = corners[3].position - origin;
+        const Vec2 origin = corners[0], alongU = corners[1] - origin, alongV = corners[3] - origin;
         for (size_t i = 0; i < 4; ++i) {
             const Vec2 at = origin + alongU * us[i] + alongV * vs[i];
             out[i] = {{at.x, at.y}, color, uvs[i]};
