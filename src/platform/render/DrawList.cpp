@@ -46,12 +46,21 @@ LocalToScreen LocalToScreen::of(const ScreenView& view, Vec2 position, float deg
     return {view.toScreen(position), Vec2{c, -s} * (scale.x * ppu), Vec2{-s, -c} * (scale.y * ppu)};
 }
 
-Quad LocalToScreen::quad(LocalRect r, UnitRect uv) const {
+std::array<Vec2, 4> LocalToScreen::corners(LocalRect r) const {
+    // Upright (mirrored or not), each side is one screen coordinate: the same sums without the
+    // other axis's zeros, for hundreds of particles a frame.
+    if (axisX.y == 0 && axisY.x == 0) {
+        const float left = origin.x + axisX.x * r.left, right = origin.x + axisX.x * r.right;
+        const float top = origin.y + axisY.y * r.top, bottom = origin.y + axisY.y * r.bottom;
+        return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    }
     const LocalToScreen& at = *this;
-    return {{{{at({r.left, r.top}), {uv.x0, uv.y0}},
-              {at({r.right, r.top}), {uv.x1, uv.y0}},
-              {at({r.right, r.bottom}), {uv.x1, uv.y1}},
-              {at({r.left, r.bottom}), {uv.x0, uv.y1}}}}};
+    return {at({r.left, r.top}), at({r.right, r.top}), at({r.right, r.bottom}), at({r.left, r.bottom})};
+}
+
+Quad LocalToScreen::quad(LocalRect r, UnitRect uv) const {
+    const std::array<Vec2, 4> c = corners(r);
+    return {{{{c[0], {uv.x0, uv.y0}}, {c[1], {uv.x1, uv.y0}}, {c[2], {uv.x1, uv.y1}}, {c[3], {uv.x0, uv.y1}}}}};
 }
 
 float textFit(const TextLabel& label, Vec2 size) {
@@ -191,10 +200,7 @@ void DrawList::addParticles(const ParticleSystem& system, const SpriteSizes& spr
     for (const Particle& p : system.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const float s = p.size / longest;  // the particle's size is its picture's longer side
-        const LocalToScreen at = LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s});
-        particles_.push_back({{at({rect.left, rect.top}), at({rect.right, rect.top}), at({rect.right, rect.bottom}),
-                               at({rect.left, rect.bottom})},
-                              p.color});
+        particles_.push_back({LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s}).corners(rect), p.color});
     }
     if (particles_.size() == first) return;
     DrawCommand& command = commands_.emplace_back();

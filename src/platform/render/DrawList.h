@@ -55,6 +55,8 @@ struct LocalToScreen {
 
     static LocalToScreen of(const ScreenView& view, Vec2 position, float degrees, Vec2 scale);
     Vec2 operator()(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
+    // The rectangle's corners: top-left, top-right, bottom-right, bottom-left.
+    std::array<Vec2, 4> corners(LocalRect rect) const;
     Quad quad(LocalRect rect, UnitRect uv) const;
 };
 
