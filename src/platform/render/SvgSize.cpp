@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -120,9 +121,14 @@ std::string quoted(const std::string& value) {
 std::optional<Vec2> svgSizeOf(const std::string& svg) { return sizeOf(rootOf(svg)); }
 
 std::optional<Vec2> pngFileSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // C's file, not a stream: a scene asks for many pictures' sizes as it starts, and a stream's
+    // locale and buffer cost more than the 24 bytes read.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
     unsigned char head[24] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    const bool whole = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    if (!whole) return std::nullopt;
     static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!std::equal(std::begin(kSignature), std::end(kSignature), head)) return std::nullopt;
     auto word = [&](int at) { return float((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]); };
