@@ -1,8 +1,9 @@
 // Where a busy-kitchen program's first picture goes, in the same browser as tools/web/busy-kitchen.mjs:
 // the page's fetches, the WebAssembly's compile, the WebGL context, the uploads and the first frame,
-// on the page's clock from the address being opened; then, from a CPU profile up to the end of the
-// first frame's callback, the functions that took the most (build with --profiling-funcs for names).
-//   node tools/web/start-timeline.mjs DIR [RUNS] [floor|engine ...]
+// on the page's clock from the address being opened, each run's and their medians; then, from the
+// last run's CPU profile up to the end of the first frame's callback, the functions that took the
+// most (build with --profiling-funcs for names; TOP=N of them, FOCUS=NAME only those under NAME).
+//   node tools/web/start-timeline.mjs DIR [RUNS] [floor|engine ...]     (VERBOSE=1: every mark)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -35,7 +36,7 @@ function hooks() {
   };
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (...args) {
-    mark(`getContext(${args[0]}) start`);
+    mark(`getContext(${args[0]}, ${JSON.stringify(args[1])}) start`);
     const context = getContext.apply(this, args);
     mark(`getContext(${args[0]}) end`);
     return context;
@@ -119,20 +120,43 @@ function firstFrameFunctions(cpu) {
   return { total, top: [...inclusive].filter(([n]) => n !== '(root)').sort((a, b) => b[1] - a[1]).slice(0, Number(process.env.TOP || 45)) };
 }
 
+// The moments every run has, for the medians at the end.
+const moments = {
+  'wasm fetched': (t) => t.resources.find(([name]) => name.endsWith('.wasm'))?.[3],
+  'wasm ready': (t) => t.marks.filter(([name]) => / done$/.test(name)).pop()?.[1],
+  'context asked': (t) => t.marks.find(([name]) => name.startsWith('getContext') && name.endsWith('start'))?.[1],
+  'context made': (t) => t.marks.find(([name]) => name.startsWith('getContext') && name.endsWith('end'))?.[1],
+  'frame 0 start': (t) => t.marks.find(([name]) => name === 'frame 0 start')?.[1],
+  'frame 0 end': (t) => t.marks.find(([name]) => name === 'frame 0 end')?.[1],
+};
+const seenMoments = Object.fromEntries(programs.map((p) => [p, []]));
+const median = (a) => {
+  const s = [...a].sort((x, y) => x - y);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
 for (let r = 0; r < runs; ++r) {
   for (const program of programs) {
     const t = await run(program);
-    console.log(`\n== ${program} run ${r + 1}: first_frame_ms=${t.first}`);
-    console.log(`  page response end ${t.nav[0].toFixed(1)}`);
-    for (const [name, start, response, end, size] of t.resources)
-      console.log(`  fetch ${name}: ${start.toFixed(1)} .. first byte ${response.toFixed(1)} .. ${end.toFixed(1)} (${size} B)`);
-    for (const [name, at] of t.marks) console.log(`  ${at.toFixed(1)} ${name}`);
-    for (const [name, s] of Object.entries(t.spent)) console.log(`  ${name}: ${s.ms.toFixed(1)} ms in ${s.calls} calls`);
-    if (r === runs - 1) {
+    const at = Object.fromEntries(Object.entries(moments).map(([name, f]) => [name, f(t)]));
+    seenMoments[program].push({ ...at, 'first picture': t.first });
+    console.log(`${program} run ${r + 1}: ` + Object.entries(at).map(([n, v]) => `${n} ${v?.toFixed(1)}`).join(', ') +
+                `, first_frame_ms ${t.first}`);
+    if (process.env.VERBOSE) {
+      for (const [name, start, response, end, size] of t.resources)
+        console.log(`  fetch ${name}: ${start.toFixed(1)} .. first byte ${response.toFixed(1)} .. ${end.toFixed(1)} (${size} B)`);
+      for (const [name, when] of t.marks) console.log(`  ${when.toFixed(1)} ${name}`);
+      for (const [name, s] of Object.entries(t.spent)) console.log(`  ${name}: ${s.ms.toFixed(1)} ms in ${s.calls} calls`);
+    }
+    if (r === runs - 1 && Number(process.env.TOP || 45) > 0) {
       const { total, top } = firstFrameFunctions(t.cpu);
       console.log(`  profile up to the first frame's end: ${total.toFixed(1)} ms sampled`);
       for (const [name, ms] of top) console.log(`    ${ms.toFixed(1).padStart(7)}  ${name}`);
     }
   }
+}
+for (const program of programs) {
+  const all = seenMoments[program];
+  console.log(`${program}, medians of ${all.length}: ` +
+              Object.keys(all[0]).map((n) => `${n} ${median(all.map((m) => m[n] ?? NaN)).toFixed(1)}`).join(', '));
 }
 server.close();
