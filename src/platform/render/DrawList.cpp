@@ -46,12 +46,21 @@ LocalToScreen LocalToScreen::of(const ScreenView& view, Vec2 position, float deg
     return {view.toScreen(position), Vec2{c, -s} * (scale.x * ppu), Vec2{-s, -c} * (scale.y * ppu)};
 }
 
-Quad LocalToScreen::quad(LocalRect r, UnitRect uv) const {
+std::array<Vec2, 4> LocalToScreen::corners(LocalRect r) const {
+    // Upright (mirrored or not), each side is one screen coordinate: the same sums without the
+    // other axis's zeros, for hundreds of particles a frame.
+    if (axisX.y == 0 && axisY.x == 0) {
+        const float left = origin.x + axisX.x * r.left, right = origin.x + axisX.x * r.right;
+        const float top = origin.y + axisY.y * r.top, bottom = origin.y + axisY.y * r.bottom;
+        return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    }
     const LocalToScreen& at = *this;
-    return {{{{at({r.left, r.top}), {uv.x0, uv.y0}},
-              {at({r.right, r.top}), {uv.x1, uv.y0}},
-              {at({r.right, r.bottom}), {uv.x1, uv.y1}},
-              {at({r.left, r.bottom}), {uv.x0, uv.y1}}}}};
+    return {at({r.left, r.top}), at({r.right, r.top}), at({r.right, r.bottom}), at({r.left, r.bottom})};
+}
+
+Quad LocalToScreen::quad(LocalRect r, UnitRect uv) const {
+    const std::array<Vec2, 4> c = corners(r);
+    return {{{{c[0], {uv.x0, uv.y0}}, {c[1], {uv.x1, uv.y0}}, {c[2], {uv.x1, uv.y1}}, {c[3], {uv.x0, uv.y1}}}}};
 }
 
 float textFit(const TextLabel& label, Vec2 size) {
@@ -87,12 +96,15 @@ void DrawList::build(World& world, Vec2 screenPixels, const SpriteSizes& spriteS
     view_ = ScreenView::of(*camera, screenPixels);
 
     gatherDrawables(world);
-    for (const Entry& d : drawables_) {  // creation order
+    for (size_t i = 0; i < drawables_.size(); ++i) {  // creation order
+        const Entry& d = drawables_[i];
         if (!d.component->isActiveAndEnabled()) continue;
-        entries_.push_back({sortingOrderOf(d), d.kind, d.component});
+        entries_.push_back({sortingOrderOf(d), int(i), d.kind, d.component});
     }
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.sortingOrder < b.sortingOrder; });
+    // Creation order breaks ties: a plain sort, which needs no buffer of its own each frame.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.created < b.created;
+    });
     for (const Entry& e : entries_) {
         switch (e.kind) {
             case Entry::Kind::sprite: addSprite(world, static_cast<const SpriteRenderer&>(*e.component), spriteSize); break;
@@ -112,11 +124,11 @@ void DrawList::gatherDrawables(const World& world) {
     drawables_.clear();
     for (const Component* c : world.components()) {
         if (dynamic_cast<const SpriteRenderer*>(c))
-            drawables_.push_back({0, Entry::Kind::sprite, c});
+            drawables_.push_back({0, 0, Entry::Kind::sprite, c});
         else if (dynamic_cast<const TextLabel*>(c))
-            drawables_.push_back({0, Entry::Kind::text, c});
+            drawables_.push_back({0, 0, Entry::Kind::text, c});
         else if (dynamic_cast<const ParticleSystem*>(c))
-            drawables_.push_back({0, Entry::Kind::particles, c});
+            drawables_.push_back({0, 0, Entry::Kind::particles, c});
     }
 }
 
@@ -135,28 +147,32 @@ void DrawList::addSprite(World& world, const SpriteRenderer& r, const SpriteSize
     if (size.x <= 0 || size.y <= 0) return;
     const Object& o = r.object();
 
-    DrawCommand command;
+    std::optional<ScreenRect> clip;
+    if (const SpriteMask* mask = r.mask.get(); mask && mask->isActiveAndEnabled()) {
+        const Vec3 scale = mask->object().lossyScale();
+        clip = view_.toScreen(xy(mask->object().position()),
+                              {std::abs(mask->size.x * scale.x), std::abs(mask->size.y * scale.y)});
+        if (clip->empty()) return;
+    }
+    float fill = 1;
+    // A renderer alone on its object (most are) has no fill beside it: no cast to look for one.
+    if (const ImageFill* f = o.components().size() > 1 ? o.getComponent<ImageFill>() : nullptr; f && f->isActiveAndEnabled())
+        fill = f->fillAmount;
+    const Vec2 offset = r.material.empty() ? Vec2{} : world.materials().offset(r.material);
+
+    const SpritePieces pieces = spritePieces(fill, offset);
+    if (pieces.count == 0) return;
+    const Vec2 scale = drawnScale(o);
+    const LocalToScreen at = LocalToScreen::of(view_, xy(o.position()), o.eulerAngles().z,
+                                               {r.flipX ? -scale.x : scale.x, r.flipY ? -scale.y : scale.y});
+    DrawCommand& command = commands_.emplace_back();  // made in place: a command is a few hundred bytes
     command.color = r.color;
     command.spriteId = r.sprite.id;
     command.scrolls = !r.material.empty();
-    if (const SpriteMask* mask = r.mask.get(); mask && mask->isActiveAndEnabled()) {
-        const Vec3 scale = mask->object().lossyScale();
-        const ScreenRect clip = view_.toScreen(xy(mask->object().position()),
-                                               {std::abs(mask->size.x * scale.x), std::abs(mask->size.y * scale.y)});
-        if (clip.empty()) return;
-        command.clip = clip;
-    }
-    float fill = 1;
-    if (const ImageFill* f = o.getComponent<ImageFill>(); f && f->isActiveAndEnabled()) fill = f->fillAmount;
-    const Vec2 offset = r.material.empty() ? Vec2{} : world.materials().offset(r.material);
-
-    const Vec2 scale = drawnScale(o);
+    command.clip = clip;
     command.rasterScale = rasterScaleForDrawn(scale);
-    const LocalToScreen at = LocalToScreen::of(view_, xy(o.position()), o.eulerAngles().z,
-                                               {r.flipX ? -scale.x : scale.x, r.flipY ? -scale.y : scale.y});
-    for (const SpritePiece& piece : spritePieces(fill, offset))
+    for (const SpritePiece& piece : pieces)
         command.quads[size_t(command.quadCount++)] = at.quad(localRectOf(piece.place, size), piece.source);
-    if (command.quadCount > 0) commands_.push_back(command);
 }
 
 void DrawList::addText(World& world, const TextLabel& label) {
@@ -180,10 +196,11 @@ void DrawList::addParticles(const ParticleSystem& system, const SpriteSizes& spr
     const float longest = std::max(size.x, size.y);
     const LocalRect rect{-size.x / 2, size.y / 2, size.x / 2, -size.y / 2};
     const size_t first = particles_.size();
+    particles_.reserve(first + system.particles().size());
     for (const Particle& p : system.particles()) {
         if (p.size <= 0 || p.color.a <= 0) continue;
         const float s = p.size / longest;  // the particle's size is its picture's longer side
-        particles_.push_back({LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s}).quad(rect, {}), p.color});
+        particles_.push_back({LocalToScreen::of(view_, xy(p.position), p.rotation, {s, s}).corners(rect), p.color});
     }
     if (particles_.size() == first) return;
     DrawCommand& command = commands_.emplace_back();

@@ -35,9 +35,11 @@ struct Quad {
     std::array<Vertex, 4> corners;
 };
 
-// A particle as drawn: its quad in its own colour.
+// A particle as drawn: the corners of its whole picture (top-left, top-right, bottom-right,
+// bottom-left; it always shows all of it, so hundreds a frame carry no texture coordinates) in its
+// own colour.
 struct TintedQuad {
-    Quad quad;
+    std::array<Vec2, 4> corners;
     Color color;
 };
 
@@ -53,6 +55,8 @@ struct LocalToScreen {
 
     static LocalToScreen of(const ScreenView& view, Vec2 position, float degrees, Vec2 scale);
     Vec2 operator()(Vec2 local) const { return origin + axisX * local.x + axisY * local.y; }
+    // The rectangle's corners: top-left, top-right, bottom-right, bottom-left.
+    std::array<Vec2, 4> corners(LocalRect rect) const;
     Quad quad(LocalRect rect, UnitRect uv) const;
 };
 
@@ -109,6 +113,7 @@ public:
 private:
     struct Entry {
         int sortingOrder;
+        int created;  // place in creation order
         enum class Kind { sprite, text, particles } kind;
         const Component* component;
     };

@@ -10,6 +10,9 @@
 
 #include "support/SceneFolder.h"
 #include "platform/backend/sdl/SdlOffscreen.h"
+#include "platform/render/AssetRegistry.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SvgSize.h"
 
 using nlohmann::json;
 using testing_support::HeadlessOptions;
@@ -101,4 +104,69 @@ TEST(Veils, DarkenWhatIsBelowThemAndNothingAbove) {
                         std::string(c.scene) + " at " + std::to_string(x) + "," + std::to_string(y));
         }
     }
+}
+
+// A system's particles go into the batch their own way: each must look as its picture drawn as a
+// sprite of that size, turn and colour at that place, its see-through margin cut off (the arrow
+// has one) and its place on a shared page found the same way. (Particles are drawn from the
+// picture at its own size: the sprites stay under the size that would make a sharper one.)
+TEST(Particles, LookAsTheirPictureDrawnAsASprite) {
+    struct Spark {
+        nk::Vec3 at;
+        float scale, turn;
+        nk::Color color;
+    };
+    const Spark sparks[] = {{{-1.5f, 1, 0}, 1, 0, {1, 1, 1, 1}},
+                            {{0.5f, -0.5f, 0}, 0.6f, 35, {1, 0.4f, 0.2f, 0.7f}},
+                            {{2, 0.8f, 0}, 1.2f, -120, {0.3f, 1, 0.6f, 0.4f}},
+                            {{-2.5f, -1.2f, 0}, 0.8f, 0, {1, 1, 1, 0}}};  // clear: drawn as nothing
+    std::vector<json> asSprites;
+    for (size_t i = 0; i < std::size(sparks); ++i) {
+        const Spark& k = sparks[i];
+        json arrow = sprite(("spark" + std::to_string(i)).c_str(), "arrow_to", 15, {k.at.x, k.at.y}, {k.scale, k.scale},
+                           {k.color.r, k.color.g, k.color.b, k.color.a});
+        arrow["rotation"] = {0, 0, k.turn};
+        asSprites.push_back(arrow);
+    }
+    SceneFolder folder{{{"Sprites", kitchen(asSprites)}, {"Particles", kitchen({})}}};
+    std::string error;
+    auto shoot = [&](const std::string& scene, bool particles) -> std::optional<Frame> {
+        HeadlessWorld w{HeadlessOptions{.dataDir = {}, .screen = {640, 360}, .assetsDir = folder.path(), .camera = false}};
+        auto frames = nk::SdlOffscreen::open(w.world(), {640, 360}, error);
+        if (!frames) return std::nullopt;
+        w->loadSceneNow(scene);
+        if (particles) {
+            auto* system = w->createObject("sparks")->addComponent<nk::ParticleSystem>();
+            system->sprite.id = w->sprites().idOf("arrow_to");
+            system->sortingOrder = 15;
+            const std::optional<nk::Vec2> size = nk::svgFileSize(w->sprites().path(system->sprite.id));
+            if (!size) return std::nullopt;
+            const float longest = std::max(size->x, size->y) / 100;
+            for (const Spark& k : sparks) {
+                nk::Particle& p = system->particles().emplace_back();
+                p.position = k.at, p.size = longest * k.scale, p.rotation = k.turn, p.color = k.color;
+            }
+        }
+        frames->canvas().draw(w.world());
+        const std::string path = w.dataDir() + "/frame.png";
+        if (!frames->canvas().savePng(path, error)) return std::nullopt;
+        return Frame{nk::SurfacePtr(IMG_Load(path.c_str()))};
+    };
+    const std::optional<Frame> drawn = shoot("Sprites", false);
+    if (!drawn) GTEST_SKIP() << "no offscreen frames here: " << error;
+    const std::optional<Frame> sparked = shoot("Particles", true);
+    ASSERT_TRUE(sparked) << error;
+    const std::optional<Frame> bare = shoot("Particles", false);
+    ASSERT_TRUE(bare) << error;
+    int differing = 0, shown = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const Pixel a = drawn->at(x, y), b = sparked->at(x, y);
+            bool differs = false;
+            for (size_t i = 0; i < 3; ++i) differs |= std::abs(a[i] - b[i]) > 2;
+            differing += differs;
+            shown += b != bare->at(x, y);
+        }
+    EXPECT_EQ(differing, 0) << "pixels where the particles do not look as the sprites";
+    EXPECT_GT(shown, 1000) << "the particles show";
 }

@@ -54,9 +54,13 @@ protected:
     }
 };
 
+void expectAt(Vec2 corner, Vec2 position) {
+    EXPECT_NEAR(corner.x, position.x, 1e-3);
+    EXPECT_NEAR(corner.y, position.y, 1e-3);
+}
+
 void expectAt(nk::Vertex v, Vec2 position, Vec2 uv) {
-    EXPECT_NEAR(v.position.x, position.x, 1e-3);
-    EXPECT_NEAR(v.position.y, position.y, 1e-3);
+    expectAt(v.position, position);
     EXPECT_NEAR(v.uv.x, uv.x, 1e-6);
     EXPECT_NEAR(v.uv.y, uv.y, 1e-6);
 }
@@ -315,8 +319,8 @@ TEST_F(RenderDrawList, ParticlesAreDrawnAtTheirSizeTurnAndColour) {
         ASSERT_EQ(c.particleCount, 1);
         const nk::TintedQuad& p = list.particles().at(size_t(c.firstParticle));
         EXPECT_EQ(p.color, (nk::Color{1, 0, 0, 0.8f}));
-        expectAt(p.quad.corners[0], {695, 325}, {0, 0});
-        expectAt(p.quad.corners[2], {745, 375}, {1, 1});
+        expectAt(p.corners[0], {695, 325});
+        expectAt(p.corners[2], {745, 375});
     }
     // With a 2 x 1 picture, its longer side is the particle's size.
     sparks->sprite.id = 5;
@@ -325,8 +329,8 @@ TEST_F(RenderDrawList, ParticlesAreDrawnAtTheirSizeTurnAndColour) {
     EXPECT_EQ(c.spriteId, 5);
     ASSERT_EQ(c.particleCount, 1);
     const nk::TintedQuad& p = list.particles().at(size_t(c.firstParticle));
-    expectAt(p.quad.corners[0], {695, 337.5f}, {0, 0});
-    expectAt(p.quad.corners[2], {745, 362.5f}, {1, 1});
+    expectAt(p.corners[0], {695, 337.5f});
+    expectAt(p.corners[2], {745, 362.5f});
 
     sparks->object().setActive(false);
     EXPECT_TRUE(build().empty());

@@ -126,10 +126,10 @@ void SdlCanvas::draw(World& world) {
             }
         }
         if (!look.texture) continue;
-        const TintedQuad* particles = list_.particles().data() + c.firstParticle;
-        for (int i = 0; i < c.particleCount; ++i)
-            addRun(look, c.clip, &particles[i].quad, 1, shaded(colorOf(particles[i].color), shades_[at]));
-        if (c.particleCount > 0) continue;
+        if (c.particleCount > 0) {
+            addParticles(look, c.clip, {list_.particles().data() + c.firstParticle, size_t(c.particleCount)}, shades_[at]);
+            continue;
+        }
         SDL_Color color = colorOf(c.color);
         if (c.kind == DrawCommand::Kind::text) color.r = color.g = color.b = 0xFF;  // rendered in colour
         addRun(look, c.clip, quads, count, shaded(color, shades_[at]));
@@ -140,17 +140,63 @@ void SdlCanvas::draw(World& world) {
 
 void SdlCanvas::addRun(const Look& look, const std::optional<ScreenRect>& clip, const Quad* quads, int count, SDL_Color color) {
     if (color.a == 0) return;  // rounds to nothing on screen
-    // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
-    const bool blend = !(look.opaque && color.a == 0xFF);
+    useBatch(look, clip, blends(look, color));
     // A picture drawn texel for pixel looks the same sampled once a pixel as filtered, for less:
     // a batch is sampled so when all its pictures are (filtered, they look the same).
-    const bool nearest = count == 1 && texelForPixel(look.texture, quads[0], look.frame);
+    if (batchNearest_) batchNearest_ = count == 1 && texelForPixel(look.texture, quads[0], look.frame);
+    for (int i = 0; i < count; ++i) addQuad(quads[i], color, look.content, look.frame);
+}
+
+void SdlCanvas::addParticles(const Look& look, const std::optional<ScreenRect>& clip, std::span<const TintedQuad> particles,
+                             float shade) {
+    // Every particle shows its whole picture, upright in its texture: the part of it drawn and that
+    // part's place on the texture are the same for all, worked out once for hundreds of quads.
+    const bool cut = look.content != UnitRect{};
+    const UnitRect keep{std::max(look.content.x0, 0.0f), std::max(look.content.y0, 0.0f), std::min(look.content.x1, 1.0f),
+                        std::min(look.content.y1, 1.0f)};
+    if (keep.x1 <= keep.x0 || keep.y1 <= keep.y0) return;
+    const float us[4] = {keep.x0, keep.x1, keep.x1, keep.x0}, vs[4] = {keep.y0, keep.y0, keep.y1, keep.y1};
+    const float sx = 1 / (look.frame.x1 - look.frame.x0), sy = 1 / (look.frame.y1 - look.frame.y0);
+    SDL_FPoint uvs[4];
+    for (size_t i = 0; i < 4; ++i) uvs[i] = {(us[i] - look.frame.x0) * sx, (vs[i] - look.frame.y0) * sy};
+    bool started = false;
+    for (const TintedQuad& p : particles) {
+        const SDL_Color color = shaded(colorOf(p.color), shade);
+        if (color.a == 0) continue;  // rounds to nothing on screen
+        if (const bool blend = blends(look, color); !started || blend != batchBlends_) {
+            useBatch(look, clip, blend);
+            started = true;
+        }
+        const auto& corners = p.corners;
+        if (batchNearest_)
+            batchNearest_ = texelForPixel(
+                look.texture, {{{{corners[0], {0, 0}}, {corners[1], {1, 0}}, {corners[2], {1, 1}}, {corners[3], {0, 1}}}}},
+                look.frame);
+        SDL_Vertex* out = addVertices();
+        if (!cut) {
+            for (size_t i = 0; i < 4; ++i) out[i] = {{corners[i].x, corners[i].y}, color, uvs[i]};
+            continue;
+        }
+        const Vec2 origin = corners[0], alongU = corners[1] - origin, alongV = corners[3] - origin;
+        for (size_t i = 0; i < 4; ++i) {
+            const Vec2 at = origin + alongU * us[i] + alongV * vs[i];
+            out[i] = {{at.x, at.y}, color, uvs[i]};
+        }
+    }
+}
+
+void SdlCanvas::useBatch(const Look& look, const std::optional<ScreenRect>& clip, bool blend) {
     if (clip != clip_ || look.texture != batchTexture_ || blend != batchBlends_) flush();
     setClip(clip);
-    batchNearest_ = (vertices_.empty() || batchNearest_) && nearest;
+    if (vertices_.empty()) batchNearest_ = true;  // until a quad says otherwise
     batchTexture_ = look.texture;
     batchBlends_ = blend;
-    for (int i = 0; i < count; ++i) addQuad(quads[i], color, look.content, look.frame);
+}
+
+SDL_Vertex* SdlCanvas::addVertices() {
+    const size_t base = vertices_.size();
+    vertices_.resize(base + 4);
+    return vertices_.data() + base;
 }
 
 void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
@@ -176,17 +222,11 @@ void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect f
         const float sx = 1 / (frame.x1 - frame.x0), sy = 1 / (frame.y1 - frame.y0);
         for (Vertex& v : quad.corners) v.uv = {(v.uv.x - frame.x0) * sx, (v.uv.y - frame.y0) * sy};
     }
-    // Written in place: hundreds of quads a frame.
-    const size_t base = vertices_.size(), at = indices_.size();
-    vertices_.resize(base + 4);
-    indices_.resize(at + 6);
+    SDL_Vertex* out = addVertices();
     for (size_t i = 0; i < 4; ++i) {
         const Vertex& v = quad.corners[i];
-        vertices_[base + i] = {{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}};
+        out[i] = {{v.position.x, v.position.y}, color, {v.uv.x, v.uv.y}};
     }
-    const int b = int(base);
-    const int corners[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
-    std::copy(corners, corners + 6, indices_.begin() + std::ptrdiff_t(at));
 }
 
 bool SdlCanvas::coversScreen(World& world, const DrawCommand& c, Vec2 screen) {
@@ -264,10 +304,16 @@ void SdlCanvas::flush() {
         SDL_RenderFlush(renderer_.get());
         SDL_SetTextureScaleMode(batchTexture_, sampling);
     }
+    // Every batch starts at vertex 0 and joins a quad's corners the same way: the indices are kept
+    // from one batch to the next and only grow.
+    const size_t quads = vertices_.size() / 4;
+    for (size_t q = indices_.size() / 6; q < quads; ++q) {
+        const int b = int(q * 4);
+        indices_.insert(indices_.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+    }
     SDL_RenderGeometry(renderer_.get(), batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
+                       int(quads * 6));
     vertices_.clear();
-    indices_.clear();
 }
 
 bool SdlCanvas::savePng(const std::string& path, std::string& error) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,15 @@ private:
     };
     // Adds quads in one colour to the batch, or to a new one when the texture, clip or blending changes.
     void addRun(const Look& look, const std::optional<ScreenRect>& clip, const Quad* quads, int count, SDL_Color color);
+    // A system's particles, each in its own colour darkened by `shade`, as runs of one quad would be.
+    void addParticles(const Look& look, const std::optional<ScreenRect>& clip, std::span<const TintedQuad> particles,
+                      float shade);
+    // An opaque picture drawn opaque replaces what is below: no blending, which costs the most.
+    static bool blends(const Look& look, SDL_Color color) { return !(look.opaque && color.a == 0xFF); }
+    // Makes the batch the one for quads of this look, clip and blending: flushes the last one when any differs.
+    void useBatch(const Look& look, const std::optional<ScreenRect>& clip, bool blend);
+    // Four more corners at the batch's end, to be written.
+    SDL_Vertex* addVertices();
     // `content`: the part of the picture to draw; `frame`: the picture's coordinates at the texture's edges.
     void addQuad(Quad quad, SDL_Color color, UnitRect content = {}, UnitRect frame = {});
 
@@ -74,9 +84,9 @@ private:
     // to the renderer in one call.
     SDL_Texture* batchTexture_ = nullptr;
     bool batchBlends_ = true;
-    bool batchNearest_ = false;
+    bool batchNearest_ = true;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    std::vector<int> indices_;  // for as many quads as the longest batch yet
     std::optional<ScreenRect> clip_;
     static constexpr float kVeil = -1;
     std::vector<float> shades_;  // each command's darkening by the veils above it, or kVeil

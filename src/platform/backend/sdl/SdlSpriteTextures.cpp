@@ -341,6 +341,7 @@ void SdlSpriteTextures::beginFrame(World& world, const std::vector<DrawCommand>&
     drawing_ = &frame;
 
     for (auto& finished : rasteriser_.takeFinished()) toUpload_.push_back(std::move(finished));
+    if (toUpload_.empty()) return;  // most frames: no clock read (a call out of WebAssembly in the browser)
     const Uint64 start = SDL_GetPerformanceCounter();
     size_t uploaded = 0;
     while (uploaded < toUpload_.size() && msSince(start) < kUploadBudgetMs) {

@@ -21,10 +21,12 @@ void finish(void* arg) { emscripten_force_exit(static_cast<Frames*>(arg)->end())
 
 void tick(void* arg) {
     auto& frames = *static_cast<Frames*>(arg);
-    const double until = emscripten_get_now() + kFlatOutSlice;
+    const bool flatOut = frames.pacing == Pacing::FlatOut;
+    // The clock is a call out of WebAssembly: read only when it counts.
+    const double until = flatOut ? emscripten_get_now() + kFlatOutSlice : 0;
     bool more = true;
     do more = frames.frame();
-    while (more && frames.pacing == Pacing::FlatOut && emscripten_get_now() < until);
+    while (more && flatOut && emscripten_get_now() < until);
     if (more) return;
     emscripten_cancel_main_loop();
     emscripten_async_call(finish, arg, 0);  // outside the frame callback, which the exit would cut short
