@@ -36,9 +36,18 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)  # the only coroutin
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
+# How a program's page starts it: its WebAssembly fetched and compiled as its script begins.
+function(noodle_web_start target)
+    set(early ${CMAKE_SOURCE_DIR}/src/platform/backend/web/compile-early.js)
+    target_link_options(${target} PRIVATE "SHELL:--pre-js ${early}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${early})
+    set_target_properties(${target} PROPERTIES SUFFIX ".js")
+endfunction()
+
 # The page's files: the game's script, its WebAssembly and its data (the assets, the catalogues of
 # the languages and the font).
 function(noodle_web_link target)
+    noodle_web_start(${target})
     set(font /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf)
     set(web ${CMAKE_SOURCE_DIR}/src/platform/backend/web)
     target_link_options(${target} PRIVATE
@@ -52,5 +61,4 @@ function(noodle_web_link target)
         "SHELL:--preload-file ${CMAKE_BINARY_DIR}/locale@/locale"
         "SHELL:--preload-file ${font}@/fonts/Comfortaa-Bold.ttf")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/prefs/web/storage.js)
-    set_target_properties(${target} PROPERTIES SUFFIX ".js")
 endfunction()

@@ -49,7 +49,16 @@ emcmake cmake -S "$(src libsdl2)" -B "$work/sdl2" -G Ninja -DCMAKE_BUILD_TYPE=Re
 cmake --build "$work/sdl2" -j"$jobs" >>"$work/sdl2.log" 2>&1 && cmake --install "$work/sdl2" >>"$work/sdl2.log" 2>&1 ||
     { tail -n 30 "$work/sdl2.log" >&2; exit 1; }
 
-# freetype: no optional libraries (no zlib, png, bzip2, brotli or harfbuzz).
+# freetype: no optional libraries (no zlib, png, bzip2, brotli or harfbuzz), and only the modules
+# the game's TrueType font needs: the other font formats' drivers would be most of what the page
+# fetches and compiles of freetype.
+cat > "$(src freetype)/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
 emcmake cmake -S "$(src freetype)" -B "$work/freetype" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DCMAKE_C_FLAGS="$flags" \

@@ -4,17 +4,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <vector>
 
 namespace nk {
 
 namespace {
+
+// C's files, not streams: a scene asks for many pictures' sizes as it starts, and a stream's locale
+// and buffer cost more than the few bytes read of each.
+using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+FilePtr openFile(const std::string& path) { return FilePtr(std::fopen(path.c_str(), "rb"), std::fclose); }
 
 // The <svg> element that opens the picture, as an XML reader sees it: comments, a doctype or an
 // instruction before it, any white space between its attributes and entities in their values are
@@ -120,9 +126,9 @@ std::string quoted(const std::string& value) {
 std::optional<Vec2> svgSizeOf(const std::string& svg) { return sizeOf(rootOf(svg)); }
 
 std::optional<Vec2> pngFileSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    const FilePtr file = openFile(path);
     unsigned char head[24] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (!file || std::fread(head, 1, sizeof head, file.get()) != sizeof head) return std::nullopt;
     static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!std::equal(std::begin(kSignature), std::end(kSignature), head)) return std::nullopt;
     auto word = [&](int at) { return float((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]); };
@@ -150,13 +156,12 @@ std::optional<std::string> svgCropped(const std::string& svg, UnitRect part) {
 }
 
 std::optional<Vec2> svgFileSize(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    const FilePtr file = openFile(path);
+    if (!file) return std::nullopt;
     // Read until the <svg> element, which comes at the head of the file.
-    return sizeOf(rootOf([&in](std::string& piece) {
+    return sizeOf(rootOf([&file](std::string& piece) {
         piece.resize(4096);
-        in.read(piece.data(), std::streamsize(piece.size()));
-        piece.resize(size_t(in.gcount()));
+        piece.resize(std::fread(piece.data(), 1, piece.size(), file.get()));
         return !piece.empty();
     }));
 }

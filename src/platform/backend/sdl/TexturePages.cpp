@@ -26,13 +26,18 @@ void padEdges(SDL_Surface* s) {
 }
 
 // The tops of what is placed so far, left to right across the page, each a run at one height.
+// The search below lays a group out a hundred times: the skyline keeps its buffers between uses,
+// since every allocation in the browser's build is a trip out to the page's script.
 struct Skyline {
     struct Run {
         int x, y, w;
     };
-    std::vector<Run> runs;
+    std::vector<Run> runs, next;
 
-    explicit Skyline(int width) : runs{{0, 0, width}} {}
+    void reset(int width) {
+        runs.clear();
+        runs.push_back({0, 0, width});
+    }
     // The lowest, then leftmost, place for a box, within the page's width and `limit` high; none
     // when it does not fit.
     std::optional<SDL_Point> lowest(int w, int h, int width, int limit) const {
@@ -45,7 +50,7 @@ struct Skyline {
         return best;
     }
     void place(SDL_Point at, int w, int h) {
-        std::vector<Run> next;
+        next.clear();
         bool added = false;
         for (const Run& r : runs) {
             const int end = r.x + r.w;
@@ -65,35 +70,49 @@ struct Skyline {
     }
 };
 
+// Where each picture goes (its padded box's corner, on which page) and how big each page is.
+struct Layout {
+    std::vector<int> pageOf;
+    std::vector<SDL_Point> at;
+    std::vector<SDL_Point> pages;  // width, height
+
+    size_t pixels() const {
+        size_t sum = 0;
+        for (const SDL_Point& p : pages) sum += size_t(p.x) * size_t(p.y);
+        return sum;
+    }
+};
+
 // Lays the pictures (indices into `sizes`, in that order) out on pages `width` wide.
-std::vector<std::optional<PagePlace>> layOut(const std::vector<PictureSize>& sizes, const std::vector<size_t>& order, int width) {
-    std::vector<std::optional<PagePlace>> places(sizes.size());
-    std::shared_ptr<TexturePage> page;
-    Skyline sky(width);
+void layOut(const std::vector<PictureSize>& sizes, const std::vector<size_t>& order, int width, Skyline& sky, Layout& out) {
+    out.pageOf.assign(sizes.size(), -1);
+    out.at.assign(sizes.size(), SDL_Point{});
+    out.pages.clear();
     for (size_t i : order) {
         const int w = sizes[i].width + 2 * kPad, h = sizes[i].height + 2 * kPad;
-        std::optional<SDL_Point> at = page ? sky.lowest(w, h, width, kPageSide) : std::nullopt;
+        std::optional<SDL_Point> at = out.pages.empty() ? std::nullopt : sky.lowest(w, h, width, kPageSide);
         if (!at) {
-            page = std::make_shared<TexturePage>();
-            sky = Skyline(width);
+            out.pages.push_back({0, 0});
+            sky.reset(width);
             at = SDL_Point{0, 0};
         }
         sky.place(*at, w, h);
-        places[i] = PagePlace{page, {at->x + kPad, at->y + kPad, sizes[i].width, sizes[i].height}};
-        page->width = std::max(page->width, at->x + w);
-        page->height = std::max(page->height, at->y + h);
+        out.pageOf[i] = int(out.pages.size()) - 1;
+        out.at[i] = *at;
+        SDL_Point& page = out.pages.back();
+        page = {std::max(page.x, at->x + w), std::max(page.y, at->y + h)};
     }
-    return places;
 }
 
 }  // namespace
 
 std::vector<std::optional<PagePlace>> layOutPages(const std::vector<PictureSize>& sizes) {
+    std::vector<std::optional<PagePlace>> places(sizes.size());
     std::vector<size_t> shared;
     for (size_t i = 0; i < sizes.size(); ++i)
         if (sizes[i].width > 0 && sizes[i].height > 0 && sizes[i].width <= kLargestShared && sizes[i].height <= kLargestShared)
             shared.push_back(i);
-    if (shared.size() < 2) return std::vector<std::optional<PagePlace>>(sizes.size());  // alone, it is as well off on its own
+    if (shared.size() < 2) return places;  // alone, it is as well off on its own
     // A few orders and widths, kept the best: the fewest pages, then the fewest pixels.
     using Longer = bool (*)(PictureSize, PictureSize);
     const Longer orders[] = {
@@ -102,24 +121,28 @@ std::vector<std::optional<PagePlace>> layOutPages(const std::vector<PictureSize>
         [](PictureSize a, PictureSize b) { return a.width * a.height > b.width * b.height; },
         [](PictureSize a, PictureSize b) { return std::max(a.width, a.height) > std::max(b.width, b.height); },
     };
-    std::vector<std::optional<PagePlace>> best;
+    Skyline sky;
+    Layout tried, best;
     std::pair<size_t, size_t> bestCost{SIZE_MAX, SIZE_MAX};
+    std::vector<size_t> order;
     for (const Longer longer : orders) {
-        std::vector<size_t> order = shared;
+        order = shared;
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return longer(sizes[a], sizes[b]); });
         for (int width = kLargestShared + 2 * kPad; width <= kPageSide; width += 64) {
-            std::vector<std::optional<PagePlace>> places = layOut(sizes, order, width);
-            std::vector<const TexturePage*> pages;
-            size_t pixels = 0;
-            for (const auto& p : places)
-                if (p && std::find(pages.begin(), pages.end(), p->page.get()) == pages.end()) {
-                    pages.push_back(p->page.get());
-                    pixels += size_t(p->page->width) * size_t(p->page->height);
-                }
-            if (std::pair{pages.size(), pixels} < bestCost) bestCost = {pages.size(), pixels}, best = std::move(places);
+            layOut(sizes, order, width, sky, tried);
+            if (const std::pair cost{tried.pages.size(), tried.pixels()}; cost < bestCost) bestCost = cost, std::swap(best, tried);
         }
     }
-    return best;
+    std::vector<std::shared_ptr<TexturePage>> pages;
+    for (const SDL_Point& p : best.pages) {
+        pages.push_back(std::make_shared<TexturePage>());
+        pages.back()->width = p.x;
+        pages.back()->height = p.y;
+    }
+    for (size_t i : shared)
+        places[i] = PagePlace{pages[size_t(best.pageOf[i])],
+                              {best.at[i].x + kPad, best.at[i].y + kPad, sizes[i].width, sizes[i].height}};
+    return places;
 }
 
 bool putOnPage(SDL_Renderer* renderer, const PagePlace& place, SDL_Surface* picture) {
