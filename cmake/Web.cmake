@@ -39,7 +39,9 @@ add_link_options(-fexceptions)
 # How a program's page starts it: its WebAssembly fetched and compiled as its script begins.
 function(noodle_web_start target)
     set(early ${CMAKE_SOURCE_DIR}/src/platform/backend/web/compile-early.js)
-    target_link_options(${target} PRIVATE "SHELL:--pre-js ${early}")
+    # SDL's renderer uses no WebGL extension: turning every one on would cost the start about 20 ms
+    # of calls into the GPU process.
+    target_link_options(${target} PRIVATE "SHELL:--pre-js ${early}" -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${early})
     set_target_properties(${target} PROPERTIES SUFFIX ".js")
 endfunction()
