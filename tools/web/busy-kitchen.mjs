@@ -4,16 +4,11 @@
 //   node tools/web/busy-kitchen.mjs DIR PAIRS     (DIR holds bench.html, floor.js, engine.js and their files)
 // Prints each run's BK line with its mean time in a frame's callback (frame_busy_ms), then
 // engine/floor per frame (that time), first picture and time between frames as min / median / max.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { openBenchBrowser } from './bench-browser.mjs';
 import { serveSite } from './serve.mjs';
 
 const [dir, pairsText] = process.argv.slice(2);
 const pairs = Number(pairsText || 5);
-const chromium = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const server = await serveSite(dir, 0);
 const median = (a) => {
   const s = [...a].sort((x, y) => x - y);
@@ -21,22 +16,13 @@ const median = (a) => {
 };
 
 async function run(program) {
-  const profile = mkdtempSync(join(tmpdir(), 'nk-bench-'));
-  const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true, userDataDir: profile, protocolTimeout: 300000,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1920,1080'],
-  });
-  const [page] = await browser.pages();
-  await page.setViewport({ width: 1920, height: 1080 });
+  const { page, close } = await openBenchBrowser();
   const line = new Promise((resolve) => page.on('console', (m) => m.text().startsWith('BK ') && resolve(m.text())));
   await page.goto(`http://127.0.0.1:${server.address().port}/bench.html?program=${program}`);
   const text = await line;
   // The first frame's callback loads the pictures into WebGL: that is in the first picture's time.
   const busy = (await page.evaluate(() => frameBusyMs)).slice(1);  // the page's clock ticks in 0.1 ms: the mean
-  await browser.close();
-  rmSync(profile, { recursive: true, force: true });
+  await close();
   const field = (name) => Number(new RegExp(`${name}=(-?[0-9.]+)`).exec(text)[1]);
   const frame = busy.reduce((a, b) => a + b, 0) / busy.length;
   console.log(`${program}: ${text} frame_busy_ms=${frame.toFixed(3)}`);

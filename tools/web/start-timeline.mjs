@@ -4,17 +4,12 @@
 // last run's CPU profile up to the end of the first frame's callback, the functions that took the
 // most (build with --profiling-funcs for names; TOP=N of them, FOCUS=NAME only those under NAME).
 //   node tools/web/start-timeline.mjs DIR [RUNS] [floor|engine ...]     (VERBOSE=1: every mark)
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { openBenchBrowser } from './bench-browser.mjs';
 import { serveSite } from './serve.mjs';
 
 const [dir, runsText, ...asked] = process.argv.slice(2);
 const runs = Number(runsText || 3);
 const programs = asked.length ? asked : ['floor', 'engine'];
-const chromium = process.env.CHROMIUM || execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 const server = await serveSite(dir, 0);
 
 // Installed before the page's own scripts: times what the program asks of the browser.
@@ -65,15 +60,7 @@ function hooks() {
 }
 
 async function run(program) {
-  const profile = mkdtempSync(join(tmpdir(), 'nk-start-'));
-  const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true, userDataDir: profile, protocolTimeout: 300000,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1920,1080'],
-  });
-  const [page] = await browser.pages();
-  await page.setViewport({ width: 1920, height: 1080 });
+  const { page, close } = await openBenchBrowser();
   await page.evaluateOnNewDocument(hooks);
   const cdp = await page.target().createCDPSession();
   await cdp.send('Profiler.enable');
@@ -88,8 +75,7 @@ async function run(program) {
     resources: performance.getEntriesByType('resource').map((r) => [r.name.split('/').pop(), r.fetchStart, r.responseStart, r.responseEnd, r.transferSize]),
     nav: performance.getEntriesByType('navigation').map((r) => [r.responseEnd, r.domContentLoadedEventEnd])[0],
   }));
-  await browser.close();
-  rmSync(profile, { recursive: true, force: true });
+  await close();
   return { program, first: Number(/first_frame_ms=([0-9.]+)/.exec(text)[1]), cpu, ...seen };
 }
 
