@@ -21,6 +21,19 @@ constexpr int kDotPixels = 64;
 Uint8 channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }  // hundreds a frame: no libm
 SDL_Color colorOf(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 
+// Only what shows is drawn: the see-through margin of the picture costs as much to fill as the
+// rest, and the texture may hold only part of the picture (the rest is off screen). The quad is cut
+// to `content` and its texture coordinates moved onto `frame`; false when nothing of it shows.
+bool onTexture(Quad& quad, UnitRect content, UnitRect frame) {
+    if (content != UnitRect{}) return cutQuad(quad, content, frame);
+    if (frame != UnitRect{}) {
+        // Nothing to cut (a soft dot): its corners only move onto the texture's place for it.
+        const float sx = 1 / (frame.x1 - frame.x0), sy = 1 / (frame.y1 - frame.y0);
+        for (Vertex& v : quad.corners) v.uv = {(v.uv.x - frame.x0) * sx, (v.uv.y - frame.y0) * sy};
+    }
+    return true;
+}
+
 // A white disc with a soft rim, tinted per particle.
 TexturePtr makeDot(SDL_Renderer* renderer) {
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kDotPixels, kDotPixels, 32, SDL_PIXELFORMAT_RGBA32));
@@ -150,15 +163,11 @@ void SdlCanvas::addRun(const Look& look, const std::optional<ScreenRect>& clip, 
 void SdlCanvas::addParticles(const Look& look, const std::optional<ScreenRect>& clip, std::span<const TintedQuad> particles,
                              float shade) {
     // Every particle shows its whole picture, upright in its texture: the part of it drawn and that
-    // part's place on the texture are the same for all, worked out once for hundreds of quads.
+    // part's place on the texture are the same for all, worked out once on a unit square for
+    // hundreds of quads.
+    Quad unit{{{{{0, 0}, {0, 0}}, {{1, 0}, {1, 0}}, {{1, 1}, {1, 1}}, {{0, 1}, {0, 1}}}}};
+    if (!onTexture(unit, look.content, look.frame)) return;
     const bool cut = look.content != UnitRect{};
-    const UnitRect keep{std::max(look.content.x0, 0.0f), std::max(look.content.y0, 0.0f), std::min(look.content.x1, 1.0f),
-                        std::min(look.content.y1, 1.0f)};
-    if (keep.x1 <= keep.x0 || keep.y1 <= keep.y0) return;
-    const float us[4] = {keep.x0, keep.x1, keep.x1, keep.x0}, vs[4] = {keep.y0, keep.y0, keep.y1, keep.y1};
-    const float sx = 1 / (look.frame.x1 - look.frame.x0), sy = 1 / (look.frame.y1 - look.frame.y0);
-    SDL_FPoint uvs[4];
-    for (size_t i = 0; i < 4; ++i) uvs[i] = {(us[i] - look.frame.x0) * sx, (vs[i] - look.frame.y0) * sy};
     bool started = false;
     for (const TintedQuad& p : particles) {
         const SDL_Color color = shaded(colorOf(p.color), shade);
@@ -173,14 +182,11 @@ void SdlCanvas::addParticles(const Look& look, const std::optional<ScreenRect>& 
                 look.texture, {{{{corners[0], {0, 0}}, {corners[1], {1, 0}}, {corners[2], {1, 1}}, {corners[3], {0, 1}}}}},
                 look.frame);
         SDL_Vertex* out = addVertices();
-        if (!cut) {
-            for (size_t i = 0; i < 4; ++i) out[i] = {{corners[i].x, corners[i].y}, color, uvs[i]};
-            continue;
-        }
         const Vec2 origin = corners[0], alongU = corners[1] - origin, alongV = corners[3] - origin;
         for (size_t i = 0; i < 4; ++i) {
-            const Vec2 at = origin + alongU * us[i] + alongV * vs[i];
-            out[i] = {{at.x, at.y}, color, uvs[i]};
+            const Vertex& v = unit.corners[i];
+            const Vec2 at = cut ? origin + alongU * v.position.x + alongV * v.position.y : corners[i];
+            out[i] = {{at.x, at.y}, color, {v.uv.x, v.uv.y}};
         }
     }
 }
@@ -213,15 +219,7 @@ void SdlCanvas::setClip(const std::optional<ScreenRect>& clip) {
 }
 
 void SdlCanvas::addQuad(Quad quad, SDL_Color color, UnitRect content, UnitRect frame) {
-    // Only what shows is drawn: the see-through margin of the picture costs as much to fill as
-    // the rest, and the texture may hold only part of the picture (the rest is off screen).
-    if (content != UnitRect{}) {
-        if (!cutQuad(quad, content, frame)) return;
-    } else if (frame != UnitRect{}) {
-        // Nothing to cut (a soft dot): its corners only move onto the texture's place for it.
-        const float sx = 1 / (frame.x1 - frame.x0), sy = 1 / (frame.y1 - frame.y0);
-        for (Vertex& v : quad.corners) v.uv = {(v.uv.x - frame.x0) * sx, (v.uv.y - frame.y0) * sy};
-    }
+    if (!onTexture(quad, content, frame)) return;
     SDL_Vertex* out = addVertices();
     for (size_t i = 0; i < 4; ++i) {
         const Vertex& v = quad.corners[i];
